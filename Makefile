@@ -1,0 +1,36 @@
+# Every target does its own set-up: it installs missing packages, configures and builds.
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
+
+.PHONY: run test test-asan format check-format packages dev-packages clean
+
+run: packages
+	cmake --preset release
+	cmake --build --preset release --target sudsway -j $(JOBS)
+	build/sudsway $(ARGS)
+
+test: dev-packages
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	ctest --preset release -j $(JOBS)
+
+test-asan: dev-packages
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+format: dev-packages
+	@clang-format -i $(SOURCES)
+
+check-format: dev-packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+packages:
+	@tools/install-packages
+
+dev-packages:
+	@tools/install-packages --dev
+
+clean:
+	rm -rf build build-asan build-tsan

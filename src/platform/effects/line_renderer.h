@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/drawable.h"
+#include "platform/scene/node.h"
+
+namespace sudsway::platform {
+
+/// A ribbon through some points. Its texture's u runs along it.
+class LineRenderer final : public Drawable {
+public:
+    enum class Alignment {
+        View,     ///< Faces the camera.
+        NodeAxis  ///< Spreads along the node's x axis.
+    };
+
+    std::vector<Vec3> points;
+    Space space = Space::Self;
+    Alignment alignment = Alignment::View;
+    /// Keyed by the share of the way along the line.
+    Curve width{{0, 0.1f}};
+    Gradient color;
+    Material material{.shading = Shading::Unlit, .blend = Blend::Alpha};
+    /// Texture lengths per second by which the texture flows from the first point to the last.
+    float flowSpeed = 0;
+
+    void Submit(DrawList& list) override;
+};
+
+}  // namespace sudsway::platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+
+#include "platform/scene/node.h"
+
+namespace sudsway::platform {
+
+struct Ray {
+    Vec3 origin, direction;
+};
+
+/// Films the world along its node's z axis.
+class Camera final : public Component {
+public:
+    /// Vertical, on a 9:16 screen. A taller screen sees more above and below and the same width.
+    float fieldOfView = 60;
+    float nearPlane = 0.3f;
+    float farPlane = 200;
+    LayerMask cullingMask = kAllLayers;
+    /// How far each layer is drawn; 0 means up to the far plane.
+    std::array<float, 32> layerDistances{};
+
+    /// The enabled camera, or null.
+    static Camera* Main();
+
+    /// x and y in canvas units; z is the distance in front of the camera.
+    Vec3 WorldToScreen(Vec3 point) const;
+    Ray ScreenToRay(Vec2 point) const;
+};
+
+/// A place to film from. The CameraBrain blends to the enabled one of highest priority, the latest among equals.
+class VirtualCamera final : public Component {
+public:
+    int priority = 0;
+    float fieldOfView = 60;
+    /// When set, this node's position is the target's plus `followOffset`, in world axes.
+    Ref<Node> follow;
+    Vec3 followOffset{0};
+    /// Per axis, the share of the target's position that is followed.
+    Vec3 followWeight{1};
+    /// Per axis, roughly the seconds it takes to catch up.
+    Vec3 damping{0};
+    /// When set, this node turns to the target.
+    Ref<Node> lookAt;
+    Vec3 lookOffset{0};
+};
+
+/// Drives the Camera on its node from the virtual cameras.
+class CameraBrain final : public Component {
+public:
+    enum class UpdateMethod { LateUpdate, FixedUpdate };
+
+    UpdateMethod updateMethod = UpdateMethod::LateUpdate;
+    float blendSeconds = 0.6f;
+
+    VirtualCamera* activeCamera() const;
+    bool isBlending() const;
+};
+
+}  // namespace sudsway::platform

@@ -1,0 +1,23 @@
+#include "platform/render/mesh_renderer.h"
+
+#include "platform/scene/node.h"
+
+namespace sudsway::platform {
+
+void MeshRenderer::Submit(DrawList& list) {
+    if (mesh) list.AddMesh(mesh, material, node().worldMatrix(), castsShadow);
+}
+
+Tween TweenColor(MeshRenderer& renderer, Color to, float duration) {
+    return TweenField(renderer, renderer.material.color, to, duration);
+}
+
+Tween TweenFade(MeshRenderer& renderer, float alpha, float duration) {
+    return TweenField(renderer, renderer.material.color.a, alpha, duration);
+}
+
+Tween TweenTextureOffset(MeshRenderer& renderer, Vec2 to, float duration) {
+    return TweenField(renderer, renderer.material.textureOffset, to, duration);
+}
+
+}  // namespace sudsway::platform

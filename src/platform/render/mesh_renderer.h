@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/render/drawable.h"
+#include "platform/tween/tween.h"
+
+namespace sudsway::platform {
+
+/// Shows a model at its node.
+class MeshRenderer : public Drawable {
+public:
+    MeshPtr mesh;
+    Material material;
+    bool castsShadow = true;
+
+    explicit MeshRenderer(MeshPtr model = {}, Material look = {}) : mesh(std::move(model)), material(std::move(look)) {}
+
+    void Submit(DrawList& list) override;
+};
+
+Tween TweenColor(MeshRenderer& renderer, Color to, float duration);
+Tween TweenFade(MeshRenderer& renderer, float alpha, float duration);
+Tween TweenTextureOffset(MeshRenderer& renderer, Vec2 to, float duration);
+
+}  // namespace sudsway::platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/render/drawable.h"
+#include "platform/ui/rect_transform.h"
+
+namespace sudsway::platform {
+
+/// The root of some UI, which it draws in tree order.
+class Canvas final : public Drawable {
+public:
+    enum class Mode {
+        /// Covers the screen. World positions below it are screen positions in canvas units.
+        Overlay,
+        /// Lies in the world, in its node's x and y, readable from -z. Scale the node to choose its size.
+        World,
+    };
+
+    Mode mode = Mode::Overlay;
+    /// Higher canvases draw later and get the pointer first, also when nested in another.
+    int sortingOrder = 0;
+    /// Whether the pointer can reach anything on it.
+    bool receivesInput = true;
+    /// For Mode::World: always turns to the camera.
+    bool facesCamera = false;
+
+    explicit Canvas(Mode canvasMode = Mode::Overlay, int order = 0);
+
+    int overlayOrder() const override { return sortingOrder; }
+    void Submit(DrawList& list) override;
+};
+
+/// Fades and locks everything on and below its node.
+class CanvasGroup final : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+/// Clips everything below its node to the node's rectangle, for the eye and for the pointer.
+class RectMask final : public Component {};
+
+Tween TweenFade(CanvasGroup& group, float alpha, float duration);
+
+}  // namespace sudsway::platform
