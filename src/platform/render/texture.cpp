@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <atomic>
+#include <utility>
 
 namespace sudsway::platform {
 namespace {

@@ -93,7 +93,6 @@ private:
     void RunPhase(Phase phase);
 
     AppConfig config_;
-    App* previous_;
     std::vector<System*> systems_;
     RunStorage storage_;
     std::unique_ptr<FrameClock> clock_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,7 @@ protected:
     void WatchTransform();
 
 private:
+    friend class App;
     friend class Node;
     friend class Scene;
 
@@ -93,7 +95,7 @@ private:
 
     void WakeUp();
     void RefreshLiveness();
-    SequenceHandle Run(std::string_view name, bool isInvoke, Sequence sequence);
+    SequenceHandle RunRoutine(std::string_view name, bool isInvoke, Sequence sequence);
     void StopRoutines(bool isInvoke, const std::string_view* name);
 
     struct NamedRoutine {
@@ -109,9 +111,9 @@ private:
     bool enabled_ = true;
     bool awake_ = false;
     bool live_ = false;
-    bool started_ = false;
     bool doomed_ = false;
     bool dying_ = false;
+    bool started_ = false;
     bool watchesTransform_ = false;
     std::uint8_t unusedSteps_ = 0;
 };

@@ -70,7 +70,7 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Node& child(int index) const { return *children_.at(index); }
     Node& AddChild(std::string childName = {}, Vec3 localPosition = {});
-    /// Adds a child and builds `build` on it.
+    /// Adds a child, builds `build` on it and only then lets it wake.
     Node& AddChild(std::string childName, const Template& build);
     /// Null moves the node to the top of the tree. A parent at or below this node is refused.
     void SetParent(Node* newParent, Keep keep = Keep::WorldPose);
@@ -190,7 +190,6 @@ public:
 private:
     friend class Component;
     friend class Scene;
-    friend Node& Instantiate(const Template& build, Node* parent);
     friend Node& Clone(const Node& original, Node* parent);
 
     Node(Scene& scene, std::string nodeName);
@@ -198,10 +197,12 @@ private:
     void Attach(Component* component, Component* (*clone)(const Component&));
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
     void VisitComponents(Search search, const std::function<void(Component&)>& visit) const;
-    void FinishBuilding();
+    void CopyBare(const Node& original, std::vector<std::pair<const Node*, Node*>>& copies);
+    void CopyFrom(const Node& original);
+    void Detach();
     void RefreshActivity();
     void CollectActivityChanges(std::vector<Component*>& changed);
-    void MarkDoomed();
+    void RefreshDoom();
     void InvalidateWorld();
     void RefreshWorld() const;
 
@@ -227,6 +228,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool building_ = false;
+    bool destroyRequested_ = false;
     bool doomed_ = false;
     bool kept_ = false;
 };

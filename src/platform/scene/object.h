@@ -35,10 +35,6 @@ public:
     /// Whether listeners added with SubscribeWhileEnabled are called.
     virtual bool isActiveAndEnabled() const { return true; }
 
-protected:
-    /// Makes every reference read as null ahead of the destructor.
-    void Expire() { lifeline_->object = nullptr; }
-
 private:
     template <typename T>
     friend class Ref;

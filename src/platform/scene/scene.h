@@ -67,8 +67,9 @@ private:
     void NotifyPause(bool paused);
     void NotifyQuit();
 
-    void Wake(std::vector<Component*>& components);
-    void Retire(const std::vector<Ref<Component>>& components);
+    void Build(const SceneDefinition& definition);
+    void ApplyActivity(std::vector<Component*>& changed);
+    bool Retire(std::vector<Component*>& components);
     void ForEachWoken(const std::function<void(Component&)>& call);
 
     std::vector<SceneDefinition> buildList_;

@@ -116,6 +116,8 @@ private:
 
 /// Waits `seconds` of game time; throws OperationCancelled as soon as `token` is cancelled.
 Task<> Delay(double seconds, CancellationToken token = {});
+/// `condition` is tested until it holds or `token` is cancelled, whoever still waits. To test only while the waiter
+/// lives, await Until instead.
 Task<> WaitUntil(std::function<bool()> condition, CancellationToken token = {});
 
 /// The part of a task's promise that does not depend on its value.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/drawable.h"
+
+namespace sudsway::platform {
+
+/// A component that draws the UI below its node: a canvas.
+class IOverlayRoot {
+public:
+    virtual ~IOverlayRoot() = default;
+};
+
+/// A component from outside the UI that a canvas draws in tree order, such as particles.
+class IOverlayContent {
+public:
+    virtual ~IOverlayContent() = default;
+
+    virtual void SubmitOverlay(DrawList& list, float alpha, const std::optional<Rect>& clip) = 0;
+};
+
+}  // namespace sudsway::platform
