@@ -1,0 +1,12 @@
+#include "core/flow/game_setup.h"
+
+#include "core/service_locator.h"
+
+namespace sudsway::core {
+
+void GameSetup::Awake() {
+    meta::CurrencyVisualDataManager::Initialize(currencyVisualDatas);
+    ServiceLocator::Initialize();
+}
+
+}  // namespace sudsway::core

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "meta/rewards/currency_visual_data.h"
+#include "platform/scene/component.h"
+
+namespace sudsway::core {
+
+/// The wiring that must exist before anything else in the level scene wakes.
+class GameSetup final : public Component {
+public:
+    meta::CurrencyVisualDatas currencyVisualDatas;
+
+private:
+    int executionOrder() const override { return -2; }
+    void Awake() override;
+};
+
+}  // namespace sudsway::core
