@@ -1,0 +1,32 @@
+#include "content/scenes/level_scene.h"
+
+#include "content/data/catalogues.h"
+#include "content/screens/kit/kit.h"
+#include "content/screens/loading_screen.h"
+#include "content/sounds/game_sounds.h"
+#include "content/templates/player.h"
+#include "core/analytics/playtime_counter.h"
+#include "core/flow/game_manager.h"
+#include "core/flow/game_setup.h"
+#include "core/popups/dialog.h"
+
+namespace sudsway::content {
+namespace {
+
+void AddManagers(Node& scene) {
+    scene.AddChild("GameSetup").Add<core::GameSetup>().currencyVisualDatas = RewardIcons();
+    scene.AddChild("GameManager").Add<core::GameManager>();
+    scene.AddChild("PlaytimeCounter").Add<core::PlaytimeCounter>();
+    scene.AddChild("AudioManager", BuildAudioManager);
+    AddScreen(scene, "Dialogs", theme::kDialogOrder).Add<core::DialogFactory>();
+}
+
+}  // namespace
+
+void BuildLevelScene(Node& scene) {
+    AddManagers(scene);
+    AddPlayer(scene);
+    AddLoadingScreen(scene);
+}
+
+}  // namespace sudsway::content
