@@ -31,9 +31,10 @@ int Atlas::StepUp(float pixels) {
 }
 
 Picture Atlas::Get(const Key& key, const std::function<Bitmap()>& rasterize) {
-    if (const auto found = pictures_.find(key); found != pictures_.end()) return found->second;
-    const Picture picture = Insert(rasterize());
-    pictures_.emplace(key, picture);
+    auto found = pictures_.find(key);
+    if (found == pictures_.end()) found = pictures_.emplace(key, Insert(rasterize())).first;
+    Picture& picture = found->second;
+    if (picture.texture && picture.texture != pages_.back()) MoveToNewestPage(picture);
     return picture;
 }
 
@@ -45,11 +46,33 @@ Picture Atlas::Solid() {
 }
 
 Picture Atlas::Insert(const Bitmap& bitmap) {
+    if (bitmap.pixels.empty()) return {};
+    auto corner = Reserve({bitmap.width, bitmap.height});
+    if (!corner) {
+        StartPage();
+        corner = Reserve({bitmap.width, bitmap.height});
+    }
+    return corner ? Write(bitmap, *corner) : Picture{};
+}
+
+void Atlas::MoveToNewestPage(Picture& picture) {
+    const glm::ivec2 origin(glm::round(picture.uv.min * Vec2(pageSize_)));
+    const glm::ivec2 size(glm::round(picture.uv.size() * Vec2(pageSize_)));
+    // A move never starts a page, or a screen that needs more than one would turn them over in every frame.
+    const auto corner = Reserve(size);
+    if (!corner) return;
+
+    Bitmap copy{size.x, size.y, {}, picture.area};
+    for (int y = 0; y < size.y; ++y) {
+        const auto row = picture.texture->pixels().subspan(origin.x + (origin.y + y) * pageSize_.x, size.x);
+        copy.pixels.insert(copy.pixels.end(), row.begin(), row.end());
+    }
+    picture = Write(copy, *corner);
+}
+
+Picture Atlas::Write(const Bitmap& bitmap, glm::ivec2 corner) {
     const glm::ivec2 size{bitmap.width, bitmap.height};
     const glm::ivec2 padded = size + 2 * padding_;
-    if (bitmap.pixels.empty() || padded.x > pageSize_.x || padded.y > pageSize_.y) return {};
-
-    const glm::ivec2 corner = Reserve(padded);
     const auto texels = pages_.back()->Edit({corner.x, corner.y, corner.x + padded.x, corner.y + padded.y});
     for (int y = 0; y < padded.y; ++y) {
         for (int x = 0; x < padded.x; ++x) {
@@ -65,21 +88,19 @@ Picture Atlas::Insert(const Bitmap& bitmap) {
     return {pages_.back(), {origin / page, (origin + Vec2(size)) / page}, bitmap.area};
 }
 
-glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
+std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
+    size += 2 * padding_;
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : shelves_) {
         const bool snug = shelf.height >= height && shelf.height <= height * 3 / 2;
-        if (snug && shelf.used + size.x <= pageSize_.x)
-            return {std::exchange(shelf.used, shelf.used + size.x), shelf.y};
+        if (!snug || shelf.used + size.x > pageSize_.x) continue;
+        return glm::ivec2{std::exchange(shelf.used, shelf.used + size.x), shelf.y};
     }
 
-    int top = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-    if (pages_.empty() || top + height > pageSize_.y) {
-        StartPage();
-        top = 0;
-    }
+    const int top = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
+    if (pages_.empty() || size.x > pageSize_.x || top + height > pageSize_.y) return std::nullopt;
     shelves_.push_back({top, height, size.x});
-    return {0, top};
+    return glm::ivec2{0, top};
 }
 
 void Atlas::StartPage() {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "platform/render/texture.h"
 
@@ -26,7 +27,8 @@ struct Bitmap {
 };
 
 /// Packs sprites and glyphs into shared textures, so that a screen takes few draw calls. It lasts as long as the
-/// process; when its pages are full the oldest goes, and what was on it is rasterised again on demand.
+/// process. What is in use moves to the newest page, so that neighbours stay on one texture; when the pages are full
+/// the oldest goes, and what was on it is rasterised again on demand.
 class Atlas {
 public:
     struct Key {
@@ -64,7 +66,10 @@ private:
     };
 
     Picture Insert(const Bitmap& bitmap);
-    glm::ivec2 Reserve(glm::ivec2 size);
+    void MoveToNewestPage(Picture& picture);
+    /// Room for a bitmap of this size and its padding on the newest page, if it has any.
+    std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+    Picture Write(const Bitmap& bitmap, glm::ivec2 corner);
     void StartPage();
 
     glm::ivec2 pageSize_;

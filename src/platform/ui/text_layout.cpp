@@ -13,6 +13,7 @@ constexpr std::u32string_view kOpenTag = U"<color=#";
 constexpr std::u32string_view kCloseTag = U"</color>";
 /// Heavy letters need a little air, or their outlines swallow each other.
 constexpr float kTracking = 0.012f;
+constexpr float kWordSpacing = 0.06f;
 constexpr float kShrinkStep = 0.94f;
 constexpr float kSmallestWrappedSize = 8;
 /// Lets a text fit a rectangle that was sized from its own measure.
@@ -39,7 +40,7 @@ TextLayout::Line TakeLine(std::span<const Letter>& paragraph, float limit) {
     for (const Letter& letter : paragraph) {
         const char32_t previous = line.letters.empty() ? 0 : line.letters.back().code;
         const float x = previous ? line.width + kTracking + font.Kerning(previous, letter.code) : 0;
-        const float end = x + font.Advance(letter.code);
+        const float end = x + font.Advance(letter.code) + (letter.code == ' ' ? kWordSpacing : 0);
         if (previous == ' ' && letter.code != ' ') wordStart = line.letters.size();
         if (end > limit && previous && letter.code != ' ') {
             if (wordStart > 0) line.letters.resize(wordStart);

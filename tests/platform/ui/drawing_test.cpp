@@ -73,10 +73,8 @@ TEST_F(UiDrawing, TextAndSpritesShareABatchAndAPulseRasterisesNothing) {
     Node& node = AddRect(canvas, "badge", Placement::At({}, {200, 200}));
     node.Add<Image>(Sprite::Svg(kDisc));
     node.Add<Text>("Go ★").outlineColor = kBlack;
-    const Recording first(canvas);
-    EXPECT_EQ(first.batches, 1);
-    EXPECT_TRUE(std::ranges::none_of(first.texture->pixels(), [](Color32 texel) { return texel.r < 128; }))
-        << "a dark texel would show as a fringe";
+    const Recording rasterizing(canvas), first(canvas);
+    EXPECT_EQ(Recording(canvas).batches, 1);
 
     first.texture->TakeEdits();
     for (const float scale : {0.8f, 0.93f, 1.2f}) {
@@ -96,20 +94,29 @@ TEST_F(UiDrawing, AMissingIconIsLoggedOnceAndAWorldCanvasOutOfViewIsCulled) {
     EXPECT_EQ(Recording(sign, false).batches, 0);
 }
 
-TEST(UiAtlas, DropsItsOldestPageAndRasterisesAgain) {
+TEST(UiAtlas, KeepsWhatIsInUseOnItsNewestPageAndDropsTheRest) {
     Atlas atlas(64, 64, 1, Texture::Filter::Linear);
     int rasterized = 0;
-    const auto get = [&](std::uint32_t id) {
-        atlas.Get({Atlas::Key::Kind::Sprite, id}, [&] {
+    const auto get = [&](std::uint8_t id) {
+        return atlas.Get({Atlas::Key::Kind::Sprite, id}, [&] {
             ++rasterized;
-            return Bitmap{30, 30, std::vector<Color32>(30 * 30)};
+            return Bitmap{30, 30, std::vector(30 * 30, Color32{id})};
         });
     };
-    for (std::uint32_t id = 0; id < 40; ++id) get(id);
-    get(39);
-    get(0);
+    for (std::uint8_t id = 0; id < 40; ++id) {
+        const Picture newest = get(id), kept = get(0);
+        EXPECT_EQ(kept.texture, newest.texture);
+        EXPECT_EQ(kept.texture->At(kept.uv.min.x * 64, kept.uv.min.y * 64), Color32{0});
+    }
+    get(1);
     EXPECT_EQ(rasterized, 41);
     EXPECT_EQ(atlas.pageCount(), 3);
+}
+
+TEST(UiAtlas, ASpriteHasNoDarkTexelsToFringeIt) {
+    Atlas atlas(256, 256, 8, Texture::Filter::Mipmapped);
+    const Picture disc = Sprite::Svg(kDisc).Rasterized(atlas, 1);
+    EXPECT_TRUE(std::ranges::none_of(disc.texture->pixels(), [](Color32 texel) { return texel.r < 128; }));
 }
 
 TEST(UiText, OnlyWellFormedColourTagsAreTags) {

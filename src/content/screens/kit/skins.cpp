@@ -106,7 +106,7 @@ Sprite Panel() {
     const Box outer{0, 0, 180, 196, kPanelCorner};
     const Box sheet = outer.Inset(kLine + 14).Shortened(12);
     Drawing drawing(180, 196);
-    drawing.Slab(outer, theme::kHeader, 12).Fill(sheet.Inset(-4), Deepened(theme::kHeader, 0.85f));
+    drawing.Slab(outer, theme::kPanelFrame, 12).Fill(sheet.Inset(-4), Deepened(theme::kPanelFrame, 0.7f));
     drawing.Fill(sheet, theme::kPanelShade).Fill(sheet.Lowered(10), theme::kPanel);
     return drawing.Finish().Sliced({80, 90, 80, 80});
 }
@@ -131,7 +131,7 @@ Sprite Well(Color color) {
 Sprite Ribbon(Color color) {
     Drawing drawing(340, theme::kRibbonHeight);
     for (const char* tail : {"M110 48H8L38 110L8 172H110Z", "M230 48H332L302 110L332 172H230Z"}) {
-        drawing.Stroke(tail, theme::kInk, 2 * kLine).Path(tail, Deepened(color, 0.5f));
+        drawing.Stroke(tail, theme::kInk, 2 * kLine).Path(tail, Deepened(color, 0.2f));
     }
     drawing.Path("M66 138H110V172Z M274 138H230V172Z", Deepened(Deepened(color, 1), 0.6f));
     drawing.Slab({56, 0, 228, 148, 30}, color, 12).Fill({72, 17, 196, 44, 16}, kGloss);

@@ -9,6 +9,7 @@ inline constexpr Color kInk = Color::Hex(0x14305C);
 inline constexpr Color kPanel = Color::Hex(0xFFF8EA);
 /// Hollows and edges of a panel.
 inline constexpr Color kPanelShade = Color::Hex(0xF0DFBE);
+inline constexpr Color kPanelFrame = Color::Hex(0xFFCB6B);
 inline constexpr Color kHeader = Color::Hex(0x3D7BE0);
 inline constexpr Color kGood = Color::Hex(0x3FD463);
 inline constexpr Color kBad = Color::Hex(0xFF5A5A);
@@ -20,7 +21,7 @@ inline constexpr Color kDirt = Color::Hex(0x6B4A2B);
 inline constexpr Color kRare = Color::Hex(0xA06BFF);
 inline constexpr Color kDisabled = Color::Hex(0xAAB4C6);
 /// Over the world, behind a popup.
-inline constexpr Color kDim = Color::Hex(0x0A1A38, 0.72f);
+inline constexpr Color kDim = Color::Hex(0x0A1440, 0.74f);
 
 inline constexpr float kHugeText = 120;
 inline constexpr float kTitleText = 76;
