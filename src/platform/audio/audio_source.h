@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,6 +13,8 @@
 
 namespace sudsway::platform {
 
+struct VoiceSettings;
+
 /// A mono sound of known length whose samples are made when it is first heard.
 class AudioClip {
 public:
@@ -17,9 +22,19 @@ public:
 
     AudioClip(std::string name, float seconds, std::function<std::vector<float>()> synthesise);
 
-    const std::string& name() const;
-    float seconds() const;
+    const std::string& name() const { return name_; }
+    float seconds() const { return seconds_; }
+    /// Makes the samples if need be, on whichever thread asks first.
     std::span<const float> samples() const;
+    bool hasSamples() const { return hasSamples_; }
+
+private:
+    std::string name_;
+    float seconds_;
+    std::function<std::vector<float>()> synthesise_;
+    mutable std::once_flag once_;
+    mutable std::vector<float> samples_;
+    mutable std::atomic<bool> hasSamples_ = false;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;
@@ -38,9 +53,30 @@ public:
     void Play();
     /// Stops `clip` and the one-shots.
     void Stop();
-    bool isPlaying() const;
+    /// Whether `clip` or a one-shot is playing.
+    bool isPlaying() const { return !sounds_->empty(); }
     /// Plays a sound over whatever else is playing.
     void PlayOneShot(const ClipPtr& sound, float volumeScale = 1);
+
+private:
+    struct Sound {
+        /// In the mixer; 0 when the sound is not heard.
+        std::uint64_t voice;
+        float seconds;
+        float volumeScale;
+        bool isOneShot;
+        float elapsed = 0;
+    };
+
+    void OnEnable() override;
+    void LateUpdate() override;
+    void OnDisable() override { Stop(); }
+
+    void Begin(ClipPtr sound, float volumeScale, bool isOneShot);
+    void StopSounds(bool oneShotsToo);
+    VoiceSettings SettingsOf(const Sound& sound) const;
+
+    NotCloned<std::vector<Sound>> sounds_;
 };
 
 /// What applies to all sound.

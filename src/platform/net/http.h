@@ -15,6 +15,9 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 /// The value of the first header of that name, whatever its case.
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name);
 
+/// False when a name or a value could break out of its line.
+bool AreHeadersWellFormed(const HttpHeaders& headers);
+
 struct HttpRequest {
     enum class Method { Get, Post };
 
@@ -41,6 +44,10 @@ struct HttpResponse {
     std::string body;
     /// Empty on success.
     std::string error;
+
+    /// A reply whose result and error follow from its status.
+    static HttpResponse Reply(int status, std::string body = {}, HttpHeaders headers = {});
+    static HttpResponse NoReply(std::string error);
 };
 
 /// The way to a server, a service of the App.
