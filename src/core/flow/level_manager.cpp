@@ -4,6 +4,7 @@
 #include "core/remote_variables.h"
 #include "core/save/player_data.h"
 #include "core/save/save_load_system.h"
+#include "level/level_editor.h"
 #include "platform/log.h"
 #include "platform/scene/app.h"
 #include "platform/scene/time.h"
@@ -78,6 +79,29 @@ void LevelManager::Awake() {
     ChooseFiles(completed);
     ChooseVisuals(completed);
     ChooseDirt(completed);
+    if (level::LevelController* controller = BuildLevel()) HandOver(*controller);
+}
+
+void LevelManager::GetTestLevel() {
+    testLevel = Scene::Find<level::LevelController>();
+}
+
+level::LevelController* LevelManager::BuildLevel() {
+    if (EditorMode && testLevel) return testLevel.get();
+    const auto* levelGenerator = node().GetInChildren<level::LevelEditor>();
+    if (!levelGenerator) return nullptr;
+    for (const level::LevelFile& file : choice_.files) {
+        if (level::LevelController* controller = levelGenerator->Generate(file)) return controller;
+    }
+    Log::Error("No level can be built");
+    return nullptr;
+}
+
+void LevelManager::HandOver(level::LevelController& controller) {
+    *CurrentLevelJSONId = controller.level_id;
+    controller.SetLevelData(choice_.visuals);
+    controller.SetFloorMaterial(choice_.floor);
+    controller.SetDitMaterialInfo(*CurrentMaterialInfo);
 }
 
 void LevelManager::RecordInstallVersion() {

@@ -7,6 +7,10 @@
 #include "level/level_data.h"
 #include "platform/scene/component.h"
 
+namespace sudsway::level {
+class LevelController;
+}
+
 namespace sudsway::core {
 
 /// An easier file for one of the first levels.
@@ -16,7 +20,7 @@ struct LevelABData {
 };
 
 /// Chooses the level file, floor and dirt from the saved level counter and the remote order lists, whenever the
-/// level scene opens.
+/// level scene opens, and has the LevelEditor below it build the level.
 class LevelManager final : public Component {
 public:
     static inline StaticRef<LevelManager> instance;
@@ -40,8 +44,9 @@ public:
     std::vector<LevelABData> levelListForABTest;
     /// Keeps the built-in level order.
     bool OverrideRemoteLevelIndex = false;
-    /// Plays `testJSON`, or else `testJSONList` in turn.
+    /// Plays `testLevel`, or else `testJSON`, or else `testJSONList` in turn.
     bool EditorMode = false;
+    Ref<level::LevelController> testLevel;
     level::LevelFile testJSON;
     std::vector<level::LevelFile> testJSONList;
     float GameSpeed = 1;
@@ -62,6 +67,8 @@ public:
 
     /// The dirt list in the form of the remote "dirt_difficulty_list_json".
     std::string DirtMaterialListJson();
+    /// Takes the first level of the scene as `testLevel`.
+    void GetTestLevel();
 
 private:
     static constexpr SavedInt kCurrentMaxRemoteLevelCount{.key = "CurrentMaxRemoteLevelCount", .least = 0};
@@ -80,6 +87,8 @@ private:
     void ChooseFiles(int completed);
     void ChooseVisuals(int completed);
     void ChooseDirt(int completed);
+    level::LevelController* BuildLevel();
+    void HandOver(level::LevelController& controller);
 
     Choice choice_;
 };

@@ -4,6 +4,7 @@
 #include "core/flow/game_manager.h"
 #include "core/remote_variables.h"
 #include "core/save/player_data.h"
+#include "level/format/object_records.h"
 #include "meta/upgrades/upgrade_tracks.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
@@ -23,6 +24,15 @@ void Wear(const HoseBonus& bonus, float sign) {
     PlayerData::HosePower().Collect(sign * bonus.GetStatValue(Stats::Power));
     PlayerData::HoseSpeed().Collect(sign * bonus.GetStatValue(Stats::Speed));
     PlayerData::HoseRange().Collect(sign * bonus.GetStatValue(Stats::Range));
+}
+
+IPower* GateSourceOf(level::BonusType type) {
+    switch (type) {
+        case level::BonusType::power: return &PlayerData::GatePower();
+        case level::BonusType::rate: return &PlayerData::GateSpeed();
+        case level::BonusType::length: return &PlayerData::GateRange();
+        default: return nullptr;
+    }
 }
 
 }  // namespace
@@ -47,6 +57,13 @@ void PlayerHoseController::Start() {
     PlayerController::OnWaterOffTriggerHit.Subscribe(this, &PlayerHoseController::OnWaterOff);
     PlayerController::OnDirtAreaCompleted.Subscribe(this, [this] { hoseWater->node().SetActive(true); });
     PlayerController::OnEndDirtHit.Subscribe(this, [this] { hoseWater->node().SetActive(false); });
+    PlayerController::OnBonusGateCollected.Subscribe(this, &PlayerHoseController::OnBonusGateCollected);
+    PlayerController::OnGroundEffectEnter.Subscribe(this, [this](level::GroundEffectType type) {
+        if (type == level::GroundEffectType::electricity) actionController->Electrify(true);
+    });
+    PlayerController::OnGroundEffectExit.Subscribe(this, [this](level::GroundEffectType type) {
+        if (type == level::GroundEffectType::electricity) actionController->Electrify(false);
+    });
     HoseWater::OnWaterHitTarget.Subscribe(this, &PlayerHoseController::OnWaterHit);
     core::GameManager::OnLevelCompleted.Subscribe(this, &PlayerHoseController::HideHose);
     meta::LiquidColorUpgrade::OnUpgraded.Subscribe(this, &PlayerHoseController::WearLiquidColor);
@@ -79,6 +96,15 @@ void PlayerHoseController::OnWaterHit(Node& hitObject) {
         core::CustomHapticManager::PlayBasic();
         haptictime_ = 0;
     }
+}
+
+void PlayerHoseController::OnBonusGateCollected(const level::BonusData& bonus) {
+    if (IPower* source = MainHose ? GateSourceOf(bonus.type) : nullptr) {
+        if (bonus.amountType == level::BonusAmountType::additive) source->Collect(bonus.amount);
+        if (bonus.amountType == level::BonusAmountType::multiply)
+            source->SetCollectedCount(source->CollectedCount() * bonus.amount);
+    }
+    AdjustLength();
 }
 
 void PlayerHoseController::OnWaterOff() {

@@ -7,6 +7,10 @@
 #include "runner/hose/hose.h"
 #include "runner/hose/hose_water.h"
 
+namespace sudsway::level {
+struct BonusData;
+}
+
 namespace sudsway::runner {
 
 /// A hand that holds a hose. It shows the player's tier, turns the stats into its stream's power, rate and length,
@@ -42,6 +46,7 @@ private:
     void Update() override;
 
     void OnWaterHit(Node& hitObject);
+    void OnBonusGateCollected(const level::BonusData& bonus);
     void OnWaterOff();
     void WearLiquidColor();
     void ShareSolver();

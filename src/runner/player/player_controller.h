@@ -8,7 +8,9 @@
 
 namespace sudsway::level {
 class DirtArea;
-}
+struct BonusData;
+enum class GroundEffectType;
+}  // namespace sudsway::level
 
 namespace sudsway::meta {
 class WashableCar;
@@ -36,6 +38,10 @@ public:
     static inline StaticEvent<level::DirtArea&> OnDirtAreaStarted;
     /// The area is null when the exit trigger belongs to none.
     static inline StaticEvent<level::DirtArea*> OnDirtAreaCompleted;
+    /// A clean gate is passed; ahead of its collection.
+    static inline StaticEvent<const level::BonusData&> OnBonusGateCollected;
+    static inline StaticEvent<level::GroundEffectType> OnGroundEffectEnter;
+    static inline StaticEvent<level::GroundEffectType> OnGroundEffectExit;
     static inline StaticEvent<> OnWaterOffTriggerHit;
     static inline StaticEvent<> OnEndingStarted;
     /// A pile stopped the character; ahead of the state's change.
