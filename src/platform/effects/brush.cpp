@@ -12,7 +12,7 @@ constexpr float kCornerRadius = 0.5f;
 
 }  // namespace
 
-Brush::Brush(const Painter& painter, Form form, Vec3 halfExtents, TexturePtr shape)
+Brush::Brush(const TexturePainter& painter, Form form, Vec3 halfExtents, TexturePtr shape)
     : form_(form),
       halfExtents_(glm::abs(halfExtents)),
       shape_(std::move(shape)),
@@ -91,7 +91,7 @@ float Brush::AmountAt(Vec3 point) const {
 }
 
 Color32 Brush::Apply(Color32 texel, float amount) const {
-    if (mode_ == Painter::Mode::Erase) {
+    if (mode_ == TexturePainter::Mode::Erase) {
         texel.a = static_cast<std::uint8_t>(std::max(texel.a - static_cast<int>(amount * 255 + 0.5f), 0));
         return texel;
     }

@@ -9,7 +9,7 @@ class Brush {
 public:
     enum class Form { Ball, Decal };
 
-    Brush(const Painter& painter, Form form, Vec3 halfExtents, TexturePtr shape = {});
+    Brush(const TexturePainter& painter, Form form, Vec3 halfExtents, TexturePtr shape = {});
 
     /// False when the stroke would do nothing.
     bool Aim(Vec3 from, Vec3 to, Quat rotation, float pressure);
@@ -23,7 +23,7 @@ public:
     /// How much the stroke does to a point of the brush's space: its strength there, averaged over the way.
     float AmountAt(Vec3 point) const;
     /// Whether no amount could change this texel.
-    bool IsDoneWith(Color32 texel) const { return mode_ == Painter::Mode::Erase ? texel.a == 0 : texel == solid_; }
+    bool IsDoneWith(Color32 texel) const { return mode_ == TexturePainter::Mode::Erase ? texel.a == 0 : texel == solid_; }
     Color32 Apply(Color32 texel, float amount) const;
 
 private:
@@ -33,7 +33,7 @@ private:
     Form form_;
     Vec3 halfExtents_;
     TexturePtr shape_;
-    Painter::Mode mode_;
+    TexturePainter::Mode mode_;
     Color color_;
     Color32 solid_;
     float hardness_;

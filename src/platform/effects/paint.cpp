@@ -109,11 +109,11 @@ void PaintableTexture::Receive(const Brush& brush, const Bounds& reach) {
     if (surface.hasOwnTexture()) ShowOwn();
 }
 
-void Painter::Paint(Vec3 position, Quat rotation, float pressure) {
+void TexturePainter::Paint(Vec3 position, Quat rotation, float pressure) {
     PaintStroke(position, position, rotation, pressure);
 }
 
-void Painter::PaintStroke(Vec3 from, Vec3 to, Quat rotation, float pressure) {
+void TexturePainter::PaintStroke(Vec3 from, Vec3 to, Quat rotation, float pressure) {
     Brush brush = MakeBrush();
     if (!brush.Aim(from, to, rotation, pressure)) return;
     const Bounds reach = brush.WorldReach();
@@ -156,7 +156,7 @@ void PaintNearby::LateUpdate() {
 
 void PaintNearby::PaintTo(Vec3 position) {
     for (const auto& component : node().components()) {
-        auto* painter = dynamic_cast<Painter*>(component.get());
+        auto* painter = dynamic_cast<TexturePainter*>(component.get());
         if (painter && painter->enabled()) painter->PaintStroke(lastHit_, position, node().rotation());
     }
     lastHit_ = position;

@@ -35,7 +35,7 @@ public:
 
 private:
     friend class ChannelCounter;
-    friend class Painter;
+    friend class TexturePainter;
 
     void Awake() override;
     void OnEnable() override;
@@ -58,7 +58,7 @@ private:
 };
 
 /// What painters share. A painter on its own paints when asked; see PaintNearby.
-class Painter : public Component {
+class TexturePainter : public Component {
 public:
     enum class Mode {
         Erase,  ///< Takes alpha away.
@@ -85,7 +85,7 @@ private:
 };
 
 /// Paints everything within a ball. Like a decal's, its size is in world units, whatever its node's scale.
-class SpherePainter final : public Painter {
+class SpherePainter final : public TexturePainter {
 public:
     float radius = 0.5f;
 
@@ -94,7 +94,7 @@ private:
 };
 
 /// Projects a shape along its z axis through a box that reaches `radius` times `scale` to each side.
-class DecalPainter final : public Painter {
+class DecalPainter final : public TexturePainter {
 public:
     float radius = 0.5f;
     Vec3 scale{1};
