@@ -108,7 +108,7 @@ bool Rope::isTorn() const {
 std::span<const Vec3> Rope::particles() const {
     std::vector<Vec3>& world = state_->worldPositions;
     world.clear();
-    for (const Vec3 position : state_->simulation.positions()) world.push_back(node().ToWorld(position));
+    for (const Vec3& position : state_->simulation.positions()) world.push_back(node().ToWorld(position));
     return world;
 }
 
@@ -155,7 +155,8 @@ Vec3 Rope::CarrierAcceleration(const RopeSolver& solver, float seconds) {
     const Vec3 before = state_->carrierVelocity.value_or(velocity);
     state_->carrierVelocity = Lerp(before, velocity, 1 - std::exp(-seconds / kCarrierSmoothing));
     const Vec3 acceleration = (*state_->carrierVelocity - before) / seconds;
-    return acceleration * (kHardestCarrierAcceleration / std::max(glm::length(acceleration), kHardestCarrierAcceleration));
+    return acceleration *
+           (kHardestCarrierAcceleration / std::max(glm::length(acceleration), kHardestCarrierAcceleration));
 }
 
 float RopePump::ThicknessAt(float distance) const {
