@@ -3,6 +3,7 @@
 #include "content/data/catalogues.h"
 #include "content/screens/kit/kit.h"
 #include "content/screens/loading_screen.h"
+#include "content/screens/overlays.h"
 #include "content/sounds/game_sounds.h"
 #include "content/templates/player.h"
 #include "core/analytics/playtime_counter.h"
@@ -26,6 +27,7 @@ void AddManagers(Node& scene) {
 void BuildLevelScene(Node& scene) {
     AddManagers(scene);
     AddPlayer(scene);
+    AddOverlays(scene);
     AddLoadingScreen(scene);
 }
 
