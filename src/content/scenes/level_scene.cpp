@@ -4,6 +4,7 @@
 #include "content/data/level_catalogue.h"
 #include "content/screens/kit/kit.h"
 #include "content/screens/loading_screen.h"
+#include "content/screens/overlays.h"
 #include "content/sounds/game_sounds.h"
 #include "content/templates/player.h"
 #include "content/templates/runway.h"
@@ -30,6 +31,7 @@ void BuildLevelScene(Node& scene) {
     scene.AddChild("LevelManager", BuildLevelManager);
     AddScenery(scene);
     AddPlayer(scene);
+    AddOverlays(scene);
     AddLoadingScreen(scene);
 }
 

@@ -7,6 +7,7 @@ namespace sudsway::core {
 void GameSetup::Awake() {
     meta::CurrencyVisualDataManager::Initialize(currencyVisualDatas);
     ServiceLocator::Initialize();
+    if (collectableManager) ServiceLocator::Current().Register(*collectableManager);
 }
 
 }  // namespace sudsway::core

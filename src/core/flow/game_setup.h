@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/collectables/collectable_service.h"
 #include "meta/rewards/currency_visual_data.h"
 #include "platform/scene/component.h"
 
@@ -9,6 +10,8 @@ namespace sudsway::core {
 class GameSetup final : public Component {
 public:
     meta::CurrencyVisualDatas currencyVisualDatas;
+    /// Optional.
+    Ref<level::ICollectableService> collectableManager;
 
 private:
     int executionOrder() const override { return -2; }

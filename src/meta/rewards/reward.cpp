@@ -1,8 +1,11 @@
 #include "meta/rewards/reward.h"
 
 #include "core/save/player_data.h"
+#include "core/service_locator.h"
 #include "meta/rewards/currency_visual_data.h"
+#include "meta/rewards/reward_collectable.h"
 #include "platform/log.h"
+#include "platform/scene/node.h"
 #include "platform/text/json_record.h"
 
 namespace sudsway::meta {
@@ -38,10 +41,25 @@ void Reward::Execute() const {
     OnRewardClaimed.Raise(*this);
 }
 
+void Reward::Move(Vec3 start, float scale, Callback callback) const {
+    Move<RewardCollectable>(start, scale, std::move(callback));
+}
+
+void Reward::OnMove(std::string_view typeName, Vec3 start, float scale, Callback callback) const {
+    level::ICollectableService::Flight flight{.start = start, .end = End ? End->position() : Vec3{0}, .scale = scale};
+    flight.created = [icon = GetIcon()](level::ICollectable& collectable) { collectable.SetIcon(icon); };
+    if (callback) flight.completed = [reward = *this, callback](level::ICollectable&) { callback(reward); };
+    core::ServiceLocator::Current().Get<level::ICollectableService>().Collect(typeName, std::move(flight));
+}
+
 void Reward::Fields(FieldVisitor& v) {
     v("Type", Type);
     v("Amount", Amount);
     v("Title", Title);
+}
+
+void ChestReward::Fields(FieldVisitor& v) {
+    v("rewards", rewards);
 }
 
 }  // namespace sudsway::meta

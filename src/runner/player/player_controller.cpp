@@ -1,6 +1,7 @@
 #include "runner/player/player_controller.h"
 
 #include "core/flow/game_manager.h"
+#include "meta/feedback/floating_text.h"
 #include "platform/tween/node_tweens.h"
 #include "runner/hose/player_hose_controller.h"
 #include "runner/player/forward_movement.h"
@@ -25,6 +26,7 @@ void PlayerController::Start() {
     RightHand->SetParent(rightHandMovingPositionAndRotation.get(), Keep::LocalPose);
     RightHand->SetLocalPosition(Vec3{0}).SetLocalEuler(Vec3{0});
     Invoke(0, [this] { ActivateHose(); });
+    *meta::FloatingTextGenerator::canGenerate = true;
 }
 
 void PlayerController::OnLevelStarted() {

@@ -40,6 +40,7 @@ inline const Vec2 kPopupSize{900, 1100};
 inline constexpr float kRibbonHeight = 180;
 
 // The sorting orders of canvases, from back to front.
+inline constexpr int kFloatingTextOrder = -10;
 inline constexpr int kHudOrder = 0;
 inline constexpr int kMenuOrder = 10;
 inline constexpr int kResultOrder = 20;
