@@ -5,8 +5,12 @@
 #include "content/object_ids.h"
 #include "content/scenes/test_level.h"
 #include "content/templates/endings.h"
+#include "content/templates/floor_zones.h"
 #include "content/templates/money.h"
+#include "content/templates/obstacles.h"
+#include "content/templates/relays.h"
 #include "content/templates/runway.h"
+#include "content/templates/upgrade_gates.h"
 #include "core/flow/level_manager.h"
 #include "level/format/object_records.h"
 #include "level/level_editor.h"
@@ -22,6 +26,23 @@ using level::LevelTemplate;
 std::vector<LevelTemplate> LevelTemplates() {
     using namespace level;
     return {
+        LevelTemplate::Of<LevelObjectData>(kUpgradeGateRowId, BuildUpgradeGateRow),
+        LevelTemplate::Of<ObstacleData>(kObstacleId, BuildBarrier),
+        LevelTemplate::Of<TargetableObstacleData>(kTargetableObstacleId, BuildFireOrIce),
+        LevelTemplate::Of<BreakableGlassData>(kBreakableGlassId, BuildGlassCase),
+        LevelTemplate::Of<FanData>(kFanId, BuildFan),
+        LevelTemplate::Of<LevelObjectData>(kWaterBallId, BuildWaterBall),
+        LevelTemplate::Of<LevelWallData>(kWallId, BuildWall),
+        LevelTemplate::Of<VacuumData>(kVacuumId, BuildVacuum),
+        LevelTemplate::Of<OilThrowerData>(kOilThrowerId, BuildOilThrower),
+        LevelTemplate::Of<GroundEffectData>(kGroundEffectId, BuildElectricFloor),
+        LevelTemplate::Of<SpeedZoneData>(kSpeedZoneId, BuildSpeedZone),
+        LevelTemplate::Of<BalloonData>(kBalloonId, BuildBalloon),
+        LevelTemplate::Of<CannonData>(kCannonId, BuildCannon),
+        LevelTemplate::Of<ShowerData>(kShowerId, BuildShower),
+        LevelTemplate::Of<WaterSplitterData>(kSplitterId, BuildSplitter),
+        LevelTemplate::Of<WatermillData>(kWatermillId, BuildWatermill),
+        LevelTemplate::Of<PortalData>(kPortalId, BuildPortal),
         LevelTemplate::Of<PlatformMeshData>(kPlatformId, BuildPlatform),
         LevelTemplate::Of<DirtEndingData>(kDirtEndingId, BuildDirtEnding),
         LevelTemplate::Of<LevelObjectData>(kMultiplierEndingId, BuildMultiplierEnding),

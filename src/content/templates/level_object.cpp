@@ -31,6 +31,7 @@ void AddTutorialBubble(Node& object, float height) {
 
     auto& tutorial = object.Add<level::LevelObjectTutorial>();
     tutorial.view = view;
+    tutorial.viewScale = kUnitsPerCanvasUnit;
     tutorial.txtTutorial = AddParagraph(bubble, "", Placement::Fill({24, 16}), theme::kButtonText + 8);
 }
 

@@ -14,6 +14,7 @@
 #include "runner/player/camera_controller.h"
 #include "runner/player/forward_movement.h"
 #include "runner/player/input_movement.h"
+#include "runner/stack/stack.h"
 
 namespace sudsway::content {
 namespace {
@@ -24,6 +25,7 @@ constexpr float kForwardSpeed = 8;
 /// A drag across half the screen crosses half the runway.
 constexpr float kSideSpeed = 1.3f;
 constexpr float kSideLimit = 3.3f;
+constexpr float kBodyRadius = 0.3f;
 constexpr float kHandHeight = 1.2f;
 /// Low enough for everything that stands on the runway.
 constexpr float kAimHeight = 0.6f;
@@ -94,6 +96,16 @@ Node& AddLeftHand(Node& origin) {
     return hand;
 }
 
+/// The bills glide along the floor ahead of the hands, where the player sees them and where each meets a gate in turn.
+void AddMoneyStack(Node& root, Node& character) {
+    Node& node = root.AddChild("MoneyStack", kForward * 2.4f);
+    node.Add<RigidBody>();
+    runner::Stack& stack = node.Add<runner::StackManager>().stack;
+    stack.stackBaseFollowTarget = character;
+    stack.stackParentOrigin = node;
+    stack.stackZSpacing = 0.7f;
+}
+
 ParticleSystem& AddConfetti(Node& character) {
     static const TexturePtr paper = std::make_shared<Texture>(1, 1);
     auto& confetti = character.AddChild("Confetti", Vec3{0, 1, 2}).SetLocalEuler({-90, 0, 0}).Add<ParticleSystem>();
@@ -128,8 +140,9 @@ runner::PlayerController& AddPlayer(Node& scene) {
     ropes.Add<RopeUpdater>().solvers.emplace_back(solver);
 
     Node& character = root.AddChild("Character").SetLayer(core::layer::kPlayer);
-    character.Add<SphereCollider>(0.3f, Vec3{0, kAimHeight, 1.4f}).SetTrigger(true);
+    character.Add<SphereCollider>(kBodyRadius, Vec3{0, kBodyRadius, 1.4f}).SetTrigger(true);
     auto& body = character.Add<RigidBody>();
+    body.freezePosition = {true, false, true};
     body.freezeRotation = glm::bvec3{true};
 
     auto& side = character.Add<runner::SideMovement>();
@@ -157,6 +170,7 @@ runner::PlayerController& AddPlayer(Node& scene) {
         character.AddChild("WashingPose", Vec3{0, 2.4f, 0}).SetLocalEuler({40, 0, 0});
     player.RightHand = character.AddChild("RightHand").SetActive(false);
 
+    AddMoneyStack(root, character);
     AddCameras(scene, character);
     return player;
 }

@@ -1,6 +1,7 @@
 #include "content/templates/water_stream.h"
 
 #include "content/data/catalogues.h"
+#include "content/templates/small_effects.h"
 #include "core/layers.h"
 #include "platform/audio/synth.h"
 #include "platform/effects/line_renderer.h"
@@ -24,14 +25,6 @@ TexturePtr Streaks(float contrast) {
     });
     texture->wrap = Texture::Wrap::Repeat;
     return texture;
-}
-
-const TexturePtr& Disc() {
-    static const TexturePtr disc = Texture::Generate(32, 32, [](Vec2 uv) {
-        const float shade = 1 - 0.22f * glm::distance(uv, Vec2{0.38f, 0.64f});
-        return Color{shade, shade, shade, glm::smoothstep(0.5f, 0.44f, glm::distance(uv, Vec2{0.5f}))};
-    });
-    return disc;
 }
 
 LineRenderer& AddRibbon(Node& parent, TexturePtr texture, int order) {
@@ -65,7 +58,7 @@ ParticleSystem& AddSplash(Node& parent, std::string name, FloatRange size) {
     splash.startSize = size;
     splash.gravityModifier = 2.2f;
     splash.sizeOverLifetime = {{0, 1}, {0.6f, 0.8f}, {1, 0}};
-    splash.material.texture = Disc();
+    splash.material.texture = DropTexture();
     return splash;
 }
 
@@ -76,15 +69,14 @@ ParticleSystem& AddFoam(Node& tip) {
     foam.startLifetime = {0.18f, 0.3f};
     foam.startSpeed = {1.5f, 3};
     foam.sizeOverLifetime = {{0, 0.5f}, {0.35f, 1}, {1, 0}};
-    foam.material.texture = Disc();
+    foam.material.texture = DropTexture();
     foam.material.order = 3;
     return foam;
 }
 
-AudioSource& AddLoop(Node& node, ClipPtr clip) {
-    auto& source = node.Add<AudioSource>();
-    source.clip = std::move(clip);
-    source.loop = source.playOnEnable = true;
+AudioSource& AddSilentLoop(Node& node, ClipPtr clip) {
+    AudioSource& source = AddLoopSource(node, std::move(clip));
+    source.playOnEnable = true;
     source.volume = 0;
     return source;
 }
@@ -107,8 +99,8 @@ void AddJet(Node& stream, Node& sway, runner::HoseWater& water) {
     jet.core = AddRibbon(sway, coreStreaks, 2);
     jet.splash = water.mainWaterParticle->subEmitters.front().system;
     jet.foam = AddFoam(*water.waterTipGO);
-    jet.spraySound = AddLoop(stream, spray);
-    jet.splashSound = AddLoop(stream, splashing);
+    jet.spraySound = AddSilentLoop(stream, spray);
+    jet.splashSound = AddSilentLoop(stream, splashing);
 }
 
 }  // namespace
@@ -130,7 +122,7 @@ runner::HoseWater& BuildWaterStream(Node& stream) {
     glints.shape.radius = 0.26f;
     glints.startSize = {0.08f, 0.17f};
     glints.stretch = 3;
-    glints.material.texture = Disc();
+    glints.material.texture = DropTexture();
     water.brightnessWaterParticle = glints;
 
     water.speedWaterParticle = AddFlow(sway, "SpeedLines");

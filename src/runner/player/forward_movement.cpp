@@ -3,6 +3,7 @@
 #include "core/remote_variables.h"
 #include "core/save/player_data.h"
 #include "platform/scene/time.h"
+#include "runner/fast_forward.h"
 #include "runner/player/player_controller.h"
 
 namespace sudsway::runner {
@@ -13,6 +14,8 @@ void ForwardMovement::Awake() {
     PlayerController::OnEndingStarted.SubscribeWhileEnabled(this, &ForwardMovement::OnEndingStarted);
     PlayerController::OnEndingFinishReached.SubscribeWhileEnabled(this, endFastForward);
     PlayerController::OnCarWashReached.SubscribeWhileEnabled(this, endFastForward);
+    EndingFastforwardController::OnFastForwardSpeedChanged.SubscribeWhileEnabled(this,
+                                                                                 &ForwardMovement::ApplyFastForward);
 }
 
 void ForwardMovement::FixedUpdate() {

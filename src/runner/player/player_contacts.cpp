@@ -6,8 +6,13 @@
 #include "core/save/player_data.h"
 #include "level/collectables/collectable.h"
 #include "level/ending/dirt_ending.h"
+#include "level/obstacles/fan.h"
+#include "level/obstacles/floor_zones.h"
+#include "level/relays/portal.h"
+#include "level/upgrade_gates/gate.h"
 #include "platform/effects/particle_system.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/scene/app.h"
 #include "platform/tween/node_tweens.h"
 #include "runner/player/forward_movement.h"
@@ -41,6 +46,7 @@ void PlayerController::OnTriggerEnter(Collider& other) {
         core::CustomHapticManager::PlayBasic();
         collectable->Collect();
     }
+    if (auto* gate = touched.Get<level::Gate>()) TouchGate(*gate);
     if (touched.tag == tag::kWashingEnterTrigger) Guarded("entering a dirt area", [&] { EnterWashing(other); });
     if (touched.tag == tag::kWashingExitTrigger) Guarded("leaving a dirt area", [&] { ExitWashing(other); });
     if (touched.tag == tag::kFinish && state_ != PlayerState::finishRunning) CrossFinish();
@@ -49,9 +55,19 @@ void PlayerController::OnTriggerEnter(Collider& other) {
     if (const auto* pile = touched.Get<level::EndDirt>()) StopAtPile(other, *pile);
     if (touched.tag == tag::kCarEnterTrigger) ReachCar(other);
     if (touched.tag == tag::kEndCheckpoint) PassCheckpoint(other);
+    if (auto* fan = touched.GetInParent<level::Fan>(); fan && fan->IsClean() && !fan->IsUsed()) {
+        fan->Use();
+        sideMovement->Jump();
+    }
+    if (auto* entrance = touched.Get<level::PortalEnterance>()) EnterPortal(*entrance);
+    if (const auto* ground = touched.Get<level::GroundEffect>()) OnGroundEffectEnter.Raise(ground->EffectType());
 }
 
 void PlayerController::OnTriggerStay(Collider& other) {
+    // A zone must not carry on a character that the level has stopped.
+    if (state_ == PlayerState::ending || state_ == PlayerState::carWashing) return;
+    if (const auto* zone = other.node().Get<level::SpeedZone>())
+        forwardMovement->speedZoneSpeed = zone->SpeedMultiplier();
     if (other.node().tag == tag::kOilZone) {
         InputMovement::SetSteering(kHeavySteering);
         forwardMovement->speedZoneSpeed = kOilSpeed;
@@ -59,10 +75,23 @@ void PlayerController::OnTriggerStay(Collider& other) {
 }
 
 void PlayerController::OnTriggerExit(Collider& other) {
+    if (other.node().Get<level::SpeedZone>()) forwardMovement->speedZoneSpeed = 0;
     if (other.node().tag == tag::kOilZone) {
         InputMovement::SetSteering(kDefaultSteering);
         forwardMovement->speedZoneSpeed = 0;
     }
+    if (const auto* ground = other.node().Get<level::GroundEffect>()) OnGroundEffectExit.Raise(ground->EffectType());
+}
+
+void PlayerController::TouchGate(level::Gate& gate) {
+    core::CustomHapticManager::PlayBasic();
+    OnGateHit.Raise(gate);
+}
+
+void PlayerController::EnterPortal(level::PortalEnterance& entrance) {
+    entrance.Teleport(node(), {1, 1, 0});
+    entrance.Teleport(forwardMovement->node(), {0, 0, 1});
+    for (const Ref<RigidBody>& body : node().root().GetAllInChildren<RigidBody>()) body->NoteTeleport();
 }
 
 void PlayerController::EnterWashing(Collider& trigger) {

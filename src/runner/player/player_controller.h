@@ -9,6 +9,8 @@
 namespace sudsway::level {
 class DirtArea;
 class EndDirt;
+class Gate;
+class PortalEnterance;
 struct BonusData;
 enum class GroundEffectType;
 }  // namespace sudsway::level
@@ -43,6 +45,8 @@ public:
     static inline StaticEvent<const level::BonusData&> OnBonusGateCollected;
     static inline StaticEvent<level::GroundEffectType> OnGroundEffectEnter;
     static inline StaticEvent<level::GroundEffectType> OnGroundEffectExit;
+    /// The character, or a bill of its stack, touches an upgrade gate.
+    static inline StaticEvent<level::Gate&> OnGateHit;
     static inline StaticEvent<> OnWaterOffTriggerHit;
     static inline StaticEvent<> OnEndingStarted;
     /// A pile stopped the character; ahead of the state's change.
@@ -72,6 +76,7 @@ public:
     void ActivateHose();
     /// Knocks the character back, unless that is happening already.
     void JumpBack();
+    static void TouchGate(level::Gate& gate);
 
 private:
     struct ObstacleContacts {
@@ -95,6 +100,7 @@ private:
     void HitObstacle(Node& obstacle);
     void StopAtPile(Collider& collider, const level::EndDirt& pile);
     void ReachCar(Collider& trigger);
+    void EnterPortal(level::PortalEnterance& entrance);
 
     PlayerState state_ = PlayerState::running;
     std::vector<ObstacleContacts> hitObstacles_;

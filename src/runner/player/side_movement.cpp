@@ -4,6 +4,9 @@
 #include "core/layers.h"
 #include "core/remote_variables.h"
 #include "core/save/player_data.h"
+#include "level/obstacles/fan.h"
+#include "level/obstacles/stream_blockers.h"
+#include "level/relays/portal.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/scene.h"
@@ -41,9 +44,8 @@ void SideMovement::Awake() {
 void SideMovement::Start() {
     tempXLimitMin_ = XLimitMin;
     tempXLimitMax_ = XLimitMax;
-    levelContainsAnyWall_ = std::ranges::any_of(Scene::FindAll<Collider>(), [](const Ref<Collider>& collider) {
-        return collider->node().layer() == core::layer::kWall;
-    });
+    levelContainsAnyWall_ = Scene::Find<level::LevelWall>();
+    levelNeedsPhysics_ = Scene::Find<level::Fan>() || Scene::Find<level::Portal>();
     ChooseBodyMotion();
 }
 
