@@ -1,6 +1,7 @@
 #include "sdk/boot/vellum_studio_logo_helper.h"
 
 #include "platform/render/camera.h"
+#include "platform/render/environment.h"
 #include "platform/scene/node.h"
 #include "platform/storage/files.h"
 #include "platform/text/strings.h"
@@ -26,6 +27,13 @@ struct ColorRecord : Color {
         v("a", a);
     }
 };
+
+void ClearTo(Camera& camera, Color color) {
+    Environment* air = camera.node().Get<Environment>();
+    if (!air) air = &camera.node().Add<Environment>();
+    air->skyColor = color;
+    air->horizonColor = color;
+}
 
 }  // namespace
 
@@ -75,7 +83,7 @@ LogoEditorSettingsModel VellumStudioLogoHelper::ReadSettings() const {
 void VellumStudioLogoHelper::ApplyBranding(const LogoEditorSettingsModel& settings) {
     const bool withPublisher = settings.isTamberLogoEnabled;
     if (Camera* camera = Camera::Main()) {
-        camera->solidColor = withPublisher ? VellumBrandingDefaults::TamberBackgroundColor : settings.backgroundColor;
+        ClearTo(*camera, withPublisher ? VellumBrandingDefaults::TamberBackgroundColor : settings.backgroundColor);
     } else {
         VellumLog::Log(LogTag, "Camera.main is null.");
     }
