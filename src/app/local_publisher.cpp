@@ -56,11 +56,13 @@ Task<HttpResponse> LocalPublisher::Send(HttpRequest request) {
 std::string LocalPublisher::ReplyTo(std::string_view path) const {
     if (path == "/v3/open" || path == "/v4/user") return OpenReply();
     if (path == "/v3/settings") {
-        return ToJsonText(sdk::SettingsResponse{
-            {{"Sharing my data", "CCPA"}, {"Personalised ads", "GDPR_AD_CONSENT"}, {"Request my data", "DATA_REQUEST"}}});
+        return ToJsonText(sdk::SettingsResponse{{{"Sharing my data", "CCPA"},
+                                                 {"Personalised ads", "GDPR_AD_CONSENT"},
+                                                 {"Request my data", "DATA_REQUEST"}}});
     }
     if (path == "/v3/pin") {
-        return ToJsonText(sdk::PinResponse{"All of your data is on this device. None has been sent away.", "not needed"});
+        return ToJsonText(
+            sdk::PinResponse{"All of your data is on this device. None has been sent away.", "not needed"});
     }
     return "{}";
 }

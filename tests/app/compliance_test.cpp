@@ -64,7 +64,8 @@ TEST_P(EitherLookTest, EveryQuestionIsAskedInTurnAndItsAnswerPosted) {
 
     std::vector<std::string> raised;
     auto& manager = sdk::VellumComplianceManager::GetInstance();
-    manager.OnCCPAStateChangeEvent.Subscribe(&session.app(), [&](bool yes) { raised.push_back(yes ? "sell" : "keep"); });
+    manager.OnCCPAStateChangeEvent.Subscribe(&session.app(),
+                                             [&](bool yes) { raised.push_back(yes ? "sell" : "keep"); });
     manager.OnGDPRStateChangeEvent.Subscribe(&session.app(), [&](bool yes) { raised.push_back(yes ? "ads" : "none"); });
 
     Play(R"(tap Agree to Terms

@@ -36,9 +36,9 @@ std::string OpenReply() {
     sdk::OpenResponse reply;
     reply.user_id = "player-9";
     reply.hash = "first";
-    reply.remote_config_json = ToJsonText(sdk::ConfigResponse{
-        "blue",
-        sdk::RemoteParameters{{"interstitial_freq", "vellum_logs_enabled"}, {std::to_string(kServedFrequency), "true"}}});
+    reply.remote_config_json =
+        ToJsonText(sdk::ConfigResponse{"blue", sdk::RemoteParameters{{"interstitial_freq", "vellum_logs_enabled"},
+                                                                     {std::to_string(kServedFrequency), "true"}}});
     return ToJsonText(reply);
 }
 
@@ -152,8 +152,8 @@ TEST_P(BadServerTest, ALaterStartPlaysOnTheSavedReply) {
     EXPECT_EQ(sdk::VellumCore::Instance->openResponse.hash, "first");
 
     const bool isUnchanged = GetParam() == Mood::NoContent;
-    EXPECT_EQ(log.Count("Event: hashed_open_response"), isUnchanged ? 1 : 0);
-    EXPECT_EQ(log.Count("Event: fallback_open_response"), isUnchanged ? 0 : 1);
+    EXPECT_EQ(log.Count("<EVENT> Event: hashed_open_response"), isUnchanged ? 1 : 0);
+    EXPECT_EQ(log.Count("<EVENT> Event: fallback_open_response"), isUnchanged ? 0 : 1);
     EXPECT_EQ(log.Contains("URL: " + server.url() + "/v4/user"), !isUnchanged);
 }
 

@@ -6,7 +6,7 @@ namespace sudsway::sdk {
 namespace {
 
 bool Holds(std::string_view condition) {
-    const ExpressionContext context{{"level", 12},         {"minutes", std::int64_t{1500}},   {"ltv", 0.75f},
+    const ExpressionContext context{{"level", 12},         {"minutes", std::int64_t{1500}},    {"ltv", 0.75f},
                                     {"newSession", false}, {"tag", std::string("big (fish)")}, {"nothing", {}}};
     return ExpressionParser::EvaluateExpression(context, condition);
 }

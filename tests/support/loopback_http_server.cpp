@@ -28,9 +28,9 @@ struct LoopbackHttpServer::State {
 
     void Serve(const httplib::Request& in, httplib::Response& out) {
         HttpRequest request{.method = in.method == "POST" ? HttpRequest::Method::Post : HttpRequest::Method::Get,
-                                  .url = in.target,
-                                  .headers = HttpHeaders(in.headers.begin(), in.headers.end()),
-                                  .body = in.body};
+                            .url = in.target,
+                            .headers = HttpHeaders(in.headers.begin(), in.headers.end()),
+                            .body = in.body};
         for (auto& [name, value] : request.headers) {
             if (name == kHiddenEncoding) name = kEncoding;
         }

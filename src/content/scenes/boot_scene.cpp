@@ -24,7 +24,7 @@ void AddCamera(Node& scene) {
 
 void AddSplash(Node& scene) {
     Node& screen = AddScreen(scene, "Splash", theme::kHudOrder);
-    Image& publisher = AddIcon(screen, "publisher_logo", Placement::At({0, 440}, {520, 200}));
+    Image& publisher = AddIcon(screen, "publisher_logo", Placement::At({0, 700}, {520, 200}));
     Node& loader = AddSpinner(screen, Placement::At({0, 260}, {120, 120}, anchor::kBottom), kWhite).node();
     loader.name = "loader";
     loader.SetActive(false);
