@@ -97,6 +97,7 @@ const std::map<std::string_view, void (*)(Session&, Words&)> kSteps = {
     {"pref", SetPref},
     {"level", SetLevel},
     {"boot", [](Session& session, Words&) { session.Boot(); }},
+    {"launch", [](Session& session, Words&) { session.Launch(); }},
     {"restart", [](Session& session, Words&) { session.Restart(); }},
     {"wait", [](Session& session, Words& words) { session.Wait(words.Number()); }},
     {"clock", [](Session& session, Words& words) { session.JumpClock(words.Number()); }},
