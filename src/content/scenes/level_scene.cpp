@@ -3,7 +3,11 @@
 #include "content/data/catalogues.h"
 #include "content/screens/kit/kit.h"
 #include "content/screens/loading_screen.h"
+#include "content/screens/hud.h"
+#include "content/screens/level_complete_screen.h"
+#include "content/screens/menu.h"
 #include "content/screens/overlays.h"
+#include "content/screens/reward_dialog_screen.h"
 #include "content/sounds/game_sounds.h"
 #include "content/templates/player.h"
 #include "core/analytics/playtime_counter.h"
@@ -19,7 +23,15 @@ void AddManagers(Node& scene) {
     scene.AddChild("GameManager").Add<core::GameManager>();
     scene.AddChild("PlaytimeCounter").Add<core::PlaytimeCounter>();
     scene.AddChild("AudioManager", BuildAudioManager);
-    AddScreen(scene, "Dialogs", theme::kDialogOrder).Add<core::DialogFactory>();
+    auto& dialogs = AddScreen(scene, "Dialogs", theme::kDialogOrder).Add<core::DialogFactory>();
+    dialogs.Add<meta::RewardDialog>(BuildRewardDialog);
+}
+
+void AddScreens(Node& scene) {
+    meta::UI& ui = AddOverlays(scene);
+    AddHud(scene, ui);
+    AddMenu(scene);
+    AddLevelCompleteScreen(scene);
 }
 
 }  // namespace
@@ -27,7 +39,7 @@ void AddManagers(Node& scene) {
 void BuildLevelScene(Node& scene) {
     AddManagers(scene);
     AddPlayer(scene);
-    AddOverlays(scene);
+    AddScreens(scene);
     AddLoadingScreen(scene);
 }
 

@@ -1,0 +1,24 @@
+#include "meta/scenery/camera_color_selector.h"
+
+#include "core/save/player_data.h"
+#include "platform/tween/tween.h"
+
+namespace sudsway::meta {
+namespace {
+
+constexpr float kFadeSeconds = 0.4f;
+constexpr float kHorizonPaleness = 0.78f;
+
+}  // namespace
+
+void CameraColorSelector::ShowLevelColor() {
+    FadeTo(colors.at(core::PlayerData::CurrentLevel() / std::max(colorChangeFrequency, 1) % colors.size()));
+}
+
+void CameraColorSelector::FadeTo(Color sky) {
+    KillTweens(*environment);
+    TweenField(*environment, environment->skyColor, sky, kFadeSeconds);
+    TweenField(*environment, environment->horizonColor, sky.Shaded(kHorizonPaleness), kFadeSeconds);
+}
+
+}  // namespace sudsway::meta
