@@ -7,6 +7,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Designated initialisers leave fields at their defaults on purpose.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
+# glm gives its small vectors a copy constructor, so taking one by value in a loop would count as a costly copy.
+add_compile_options(-Wno-range-loop-construct)
 # A fused multiply-add would make results differ between processors.
 add_compile_options(-ffp-contract=off)
 

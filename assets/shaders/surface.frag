@@ -12,8 +12,10 @@ void main() {
     float sunlight = 1.0;
 
 #ifdef SHADOWED
-    vec3 spread = vec3(uShadow.w, uShadow.w * 0.5, 0.0);
-    float open = 0.5 * (texture(uShadowMap, vShadow.xyz + spread) + texture(uShadowMap, vShadow.xyz - spread));
+    // Three filtered taps around the point are the fewest that hide the map's texels.
+    float open = (texture(uShadowMap, vShadow.xyz + vec3(0.97, 0.26, 0.0) * uShadow.w) +
+                  texture(uShadowMap, vShadow.xyz + vec3(-0.71, 0.71, 0.0) * uShadow.w) +
+                  texture(uShadowMap, vShadow.xyz + vec3(-0.26, -0.97, 0.0) * uShadow.w)) / 3.0;
     // Shadows fade with distance, and towards the rim of the map, whose last texels would smear outwards.
     vec2 fromMiddle = abs(vShadow.xy - 0.5);
     float inside = (0.5 - max(fromMiddle.x, fromMiddle.y)) * 25.0;

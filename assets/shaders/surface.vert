@@ -20,6 +20,7 @@ uniform float uHandedness;
 const vec3 kEncode = vec3(1.0 / 2.2);
 // A surface that faces the sun this much gets all of it, which keeps the tops of things evenly bright.
 const float kFullSun = 0.8;
+const float kShadowStrength = 0.75;
 // How far a normal may be from the mirror direction and still shine is the inverse of these.
 const float kMatteTightness = 1.8;
 const float kWetTightness = 4.2;
@@ -42,8 +43,8 @@ void main() {
     normal *= facing < 0.0 ? -1.0 : 1.0;
 #endif
 
-    float sun = clamp(dot(normal, uToSun.xyz) / kFullSun, 0.0, 1.0);
-    sun *= 2.0 - sun;
+    float slant = 1.0 - clamp(dot(normal, uToSun.xyz) / kFullSun, 0.0, 1.0);
+    float sun = 1.0 - slant * slant;
     vec3 ambient = mix(uGroundAmbient.rgb, uSkyAmbient.rgb, normal.y * 0.5 + 0.5);
     color *= pow(ambient + uSunColor.rgb * sun, kEncode);
 
@@ -55,8 +56,9 @@ void main() {
     vGloss = vec4((normal - uHalfway.xyz) * mix(kMatteTightness, kWetTightness, gloss), gloss * (0.2 + 0.65 * gloss));
 
 #ifdef SHADOWED
-    vSunFog.rgb = color - albedo.rgb * pow(ambient, kEncode);
-    vec3 lifted = world + normal * uShadow.z;
+    vSunFog.rgb = (color - albedo.rgb * pow(ambient, kEncode)) * kShadowStrength;
+    // Where the sun grazes a shape, its far side is near enough to speckle it.
+    vec3 lifted = world + normal * (uShadow.z * (0.1 + slant));
     vShadow = vec4((uShadowMatrix * vec4(lifted, 1.0)).xyz, gl_Position.w * uShadow.x + uShadow.y);
 #endif
 #endif

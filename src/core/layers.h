@@ -21,6 +21,8 @@ inline constexpr int kObstacle = 10;
 inline constexpr int kWall = 11;
 inline constexpr int kWaterRoad = 12;
 inline constexpr int kPlayer = 13;
+/// Small things, which are not drawn from afar.
+inline constexpr int kDetail = 14;
 }  // namespace layer
 
 /// The tags by which the character recognises what it touches.

@@ -101,7 +101,8 @@ public:
     // The ending runway
     static constexpr RemoteInt ending_start_count{"ending_start_count", 8};
     static constexpr RemoteInt ending_count_increase_per_line{"ending_count_increase_per_line", 16};
-    static constexpr RemoteInt ending_distance_between_lines{"ending_distance_between_lines", 8};
+    static constexpr RemoteInt ending_distance_between_lines{
+        .key = "ending_distance_between_lines", .fallback = 8, .least = 1};
     static constexpr RemoteInt double_ending_increment_per_line{"double_ending_increment_per_line", 12};
     static constexpr RemoteBool ending_checkpoint_system_active{"ending_checkpoint_system_active", false};
     static constexpr RemoteBool ending_car_active{"ending_car_active", true};

@@ -93,6 +93,14 @@ TEST_F(PhysicsTest, AZoneIsEnteredStayedInAndLeftUnlessSwitchedOff) {
     EXPECT_THAT(listener.heard, ElementsAre("+zone", "-zone", "+zone"));
 }
 
+TEST_F(PhysicsTest, ALongZoneIsEnteredOnceAllTheWayThrough) {
+    AddBox("lane", {0.9f, 0, 210}, {1, 1.3f, 400}).SetTrigger(true);
+    AddBox("beside", {-1.02f, 0, 210}, {1, 4, 400}).SetTrigger(true);
+    runner.speed = 15;
+    game.Run(30);
+    EXPECT_THAT(listener.heard, ElementsAre("+lane", "-lane"));
+}
+
 TEST_F(PhysicsTest, TeleportsAndSeparatedLayersTouchNothing) {
     AddGate("skipped", 10);
     AddGate("other layer", 20).node().SetLayer(3);
@@ -146,7 +154,7 @@ TEST_F(PhysicsTest, ACarriedBodyJumpsSmoothlyAndLands) {
     game.Run(1);
     EXPECT_NEAR(player.position().y, 0.5f, 0.01f);
     EXPECT_EQ(player.localPosition().z, 0);
-    EXPECT_EQ(std::ranges::count(listener.heard, "!floor"), 2);
+    EXPECT_THAT(listener.heard, ElementsAre("+floor", "!floor", "-floor", "+floor", "!floor"));
 }
 
 TEST_F(PhysicsTest, RaysFindEachShapeWhereItIsNow) {
@@ -206,7 +214,7 @@ std::vector<Vec3> DropAHeap() {
 TEST(Dynamics, TwoRunsAgreeExactly) {
     const std::vector<Vec3> places = DropAHeap();
     EXPECT_TRUE(places == DropAHeap());
-    for (const Vec3 place : places) EXPECT_THAT(place.y, testing::AllOf(testing::Gt(0.4f), testing::Lt(4)));
+    for (const Vec3& place : places) EXPECT_THAT(place.y, testing::AllOf(testing::Gt(0.4f), testing::Lt(4)));
 }
 
 TEST(Physics2D, PinsKnockTheArmAndItSpringsBack) {

@@ -1,6 +1,7 @@
 #include "content/scenes/level_scene.h"
 
 #include "content/data/catalogues.h"
+#include "content/data/level_catalogue.h"
 #include "content/screens/kit/kit.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/hud.h"
@@ -10,6 +11,7 @@
 #include "content/screens/reward_dialog_screen.h"
 #include "content/sounds/game_sounds.h"
 #include "content/templates/player.h"
+#include "content/templates/runway.h"
 #include "core/analytics/playtime_counter.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/game_setup.h"
@@ -38,6 +40,8 @@ void AddScreens(Node& scene) {
 
 void BuildLevelScene(Node& scene) {
     AddManagers(scene);
+    scene.AddChild("LevelManager", BuildLevelManager);
+    AddScenery(scene);
     AddPlayer(scene);
     AddScreens(scene);
     AddLoadingScreen(scene);

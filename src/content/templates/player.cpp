@@ -4,6 +4,7 @@
 #include "content/screens/kit/theme.h"
 #include "content/templates/hose_hand.h"
 #include "core/layers.h"
+#include "level/render_screen_space_metaballs.h"
 #include "platform/effects/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
@@ -39,13 +40,19 @@ const Shot kShots[] = {
     {PlayerState::carWashing, {0, 7.6f, -7.4f}, 22},
 };
 constexpr float kFieldOfView = 64;
+constexpr float kDetailDistance = 75;
 /// The camera leans after the hands, but the runway stays in the picture.
 constexpr float kSideFollow = 0.42f;
 
 void AddCameras(Node& scene, Node& character) {
     Node& node = scene.AddChild("Camera");
-    node.Add<Camera>();
+    node.Add<Camera>().layerDistances[core::layer::kDetail] = kDetailDistance;
     node.Add<CameraBrain>();
+    auto& metaballs = node.Add<level::RenderScreenSpaceMetaballs>();
+    metaballs.layerMask = MaskOf(core::layer::kMetaballs);
+    metaballs.blurMaterial = "metaballs_blur";
+    metaballs.blitMaterial = "metaballs_water";
+
     auto& controller = node.Add<runner::CameraController>();
     for (const Shot& shot : kShots) {
         auto& camera = scene.AddChild(std::string(NameOf(shot.state)), shot.offset)
@@ -119,7 +126,7 @@ runner::PlayerController& AddPlayer(Node& scene) {
     ropes.Add<RopeUpdater>().solvers.emplace_back(solver);
 
     Node& character = root.AddChild("Character").SetLayer(core::layer::kPlayer);
-    character.Add<SphereCollider>(0.5f, Vec3{0, kAimHeight, 0.6f}).SetTrigger(true);
+    character.Add<SphereCollider>(0.3f, Vec3{0, kAimHeight, 1.4f}).SetTrigger(true);
     auto& body = character.Add<RigidBody>();
     body.freezeRotation = glm::bvec3{true};
 

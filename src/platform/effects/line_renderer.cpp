@@ -9,7 +9,7 @@ void LineRenderer::Submit(DrawList& list) {
 
     std::vector<Vec3> path;
     std::vector<float> distances;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         const Vec3 world = space == Space::Self ? node().ToWorld(point) : point;
         distances.push_back(path.empty() ? 0 : distances.back() + glm::distance(path.back(), world));
         path.push_back(world);

@@ -141,7 +141,7 @@ void ParticleSystem::AppendQuad(const Sprite& sprite, const View& view, std::vec
 
     const Vec3 normal = look == Look::Flat ? kUp : -view.forward;
     const Color32 color = Color32::From(sprite.color);
-    for (const Vec2 uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
+    for (const Vec2& uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
         const Vec2 corner = (uv - 0.5f) * sprite.size;
         vertices.push_back({sprite.position + right * corner.x + up * corner.y, normal, uv, color});
     }

@@ -214,7 +214,7 @@ void ParticleSystem::RemoveDead() {
 
     for (const SubEmitter& sub : subEmitters) {
         if (sub.probability <= 0 || !sub.system || !sub.system->isActiveAndEnabled()) continue;
-        for (const Vec3 grave : graves) {
+        for (const Vec3& grave : graves) {
             if (Random::Cosmetic().Value() <= sub.probability) sub.system->EmitAt(grave, sub.count);
         }
     }

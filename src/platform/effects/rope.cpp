@@ -108,7 +108,7 @@ bool Rope::isTorn() const {
 std::span<const Vec3> Rope::particles() const {
     std::vector<Vec3>& world = state_->worldPositions;
     world.clear();
-    for (const Vec3 position : state_->simulation.positions()) world.push_back(node().ToWorld(position));
+    for (const Vec3& position : state_->simulation.positions()) world.push_back(node().ToWorld(position));
     return world;
 }
 

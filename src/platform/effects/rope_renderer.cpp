@@ -165,7 +165,7 @@ void RopeRenderer::Submit(DrawList& list) {
 
     const Mat4& world = node().worldMatrix();
     Bounds bounds{simulation.positions().front(), simulation.positions().front()};
-    for (const Vec3 position : simulation.positions()) {
+    for (const Vec3& position : simulation.positions()) {
         bounds = {glm::min(bounds.min, position - 2 * radius), glm::max(bounds.max, position + 2 * radius)};
     }
     bounds = bounds.Transformed(world);

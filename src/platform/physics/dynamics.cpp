@@ -1,5 +1,6 @@
 #include "platform/physics/dynamics.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/bullet_math.h"
@@ -58,6 +59,7 @@ btDefaultCollisionConstructionInfo SmallPools() {
 }  // namespace
 
 struct Dynamics::Backend {
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereOnBox, boxOnSphere;
     btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     // Bullet's tree orders its nodes by address, which would let two runs differ; its sweep does not.
@@ -120,6 +122,13 @@ struct Dynamics::Actor {
 };
 
 Dynamics::Dynamics() : backend_(std::make_unique<Backend>()) {
+    // The general test now and then loses a ball on a floor as long as the runway; this one is exact.
+    backend_->boxOnSphere.m_swapped = true;
+    backend_->dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                                     &backend_->sphereOnBox);
+    backend_->dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                                     &backend_->boxOnSphere);
+
     // Each body has felt its gravity already.
     backend_->world.setGravity({0, 0, 0});
     btContactSolverInfo& solver = backend_->world.getSolverInfo();

@@ -98,7 +98,7 @@ struct World2D::Simulation {
     void AddFixture(const Collider2D& collider, const Body2D& body, b2Body& native) const {
         const Place place(collider.node(), space);
         std::vector<b2Vec2> points;
-        for (const Vec2 point : collider.points_) points.push_back(native.GetLocalPoint(place.Point(point)));
+        for (const Vec2& point : collider.points_) points.push_back(native.GetLocalPoint(place.Point(point)));
 
         b2CircleShape circle;
         b2PolygonShape polygon;

@@ -5,23 +5,25 @@
 namespace sudsway::platform {
 namespace {
 
+constexpr float kNever = std::numeric_limits<float>::max();
+
 /// The multiple of `direction` at which the ray comes within `radius` of the origin.
-std::optional<float> EnterRadius(Vec3 origin, Vec3 direction, float radius) {
+float EnterRadius(Vec3 origin, Vec3 direction, float radius) {
     const float speedSquared = glm::dot(direction, direction);
-    if (speedSquared == 0) return std::nullopt;
+    if (speedSquared == 0) return kNever;
     const float nearest = -glm::dot(origin, direction) / speedSquared;
     const Vec3 miss = origin + direction * nearest;
     const float room = radius * radius - glm::dot(miss, miss);
-    if (room < 0) return std::nullopt;
+    if (room < 0) return kNever;
     const float entry = nearest - std::sqrt(room / speedSquared);
-    return entry >= 0 ? std::optional(entry) : std::nullopt;
+    return entry >= 0 ? entry : kNever;
 }
 
 }  // namespace
 
 std::optional<RayHit> RayIntoBox(Vec3 origin, Vec3 direction, Vec3 halfExtents) {
     RayHit hit{.distance = -1};
-    float leaves = std::numeric_limits<float>::max();
+    float leaves = kNever;
     for (int axis = 0; axis < 3; ++axis) {
         if (direction[axis] == 0) {
             if (std::abs(origin[axis]) > halfExtents[axis]) return std::nullopt;
@@ -45,14 +47,13 @@ std::optional<RayHit> RayIntoCapsule(Vec3 origin, Vec3 direction, float radius, 
     if (glm::length(fromAxis(origin)) < radius) return std::nullopt;
 
     const Vec3 level{1, 0, 1};
-    std::optional<float> nearest = EnterRadius(origin * level, direction * level, radius);
-    if (nearest && std::abs(origin.y + direction.y * *nearest) > halfAxis) nearest.reset();
+    float nearest = EnterRadius(origin * level, direction * level, radius);
+    if (std::abs(origin.y + direction.y * nearest) > halfAxis) nearest = kNever;
     for (const float cap : {-halfAxis, halfAxis}) {
-        const std::optional<float> entry = EnterRadius(origin - kUp * cap, direction, radius);
-        if (entry && (!nearest || *entry < *nearest)) nearest = entry;
+        nearest = std::min(nearest, EnterRadius(origin - kUp * cap, direction, radius));
     }
-    if (!nearest) return std::nullopt;
-    return RayHit{.normal = Normalized(fromAxis(origin + direction * *nearest)), .distance = *nearest};
+    if (nearest == kNever) return std::nullopt;
+    return RayHit{.normal = Normalized(fromAxis(origin + direction * nearest)), .distance = nearest};
 }
 
 }  // namespace sudsway::platform

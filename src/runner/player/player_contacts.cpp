@@ -4,6 +4,9 @@
 #include "core/layers.h"
 #include "core/remote_variables.h"
 #include "core/save/player_data.h"
+#include "level/collectables/collectable.h"
+#include "level/ending/dirt_ending.h"
+#include "platform/effects/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/app.h"
 #include "platform/tween/node_tweens.h"
@@ -23,17 +26,29 @@ namespace tag = core::tag;
 constexpr int kObstacleContactsEndured = 2;
 constexpr float kOilSpeed = 2;
 
+void PassCheckpoint(Collider& line) {
+    line.SetEnabled(false);
+    const int id = line.node().Require<level::EndCheckpoint>().id;
+    if (PlayerData::EndCheckpointCount() < id) PlayerData::EndCheckpointCount.Set(id);
+}
+
 }  // namespace
 
 // One collider may answer several of these tests, and then each branch runs, in this order.
 void PlayerController::OnTriggerEnter(Collider& other) {
     Node& touched = other.node();
+    if (auto* collectable = touched.Get<level::Collectable>()) {
+        core::CustomHapticManager::PlayBasic();
+        collectable->Collect();
+    }
     if (touched.tag == tag::kWashingEnterTrigger) Guarded("entering a dirt area", [&] { EnterWashing(other); });
     if (touched.tag == tag::kWashingExitTrigger) Guarded("leaving a dirt area", [&] { ExitWashing(other); });
     if (touched.tag == tag::kFinish && state_ != PlayerState::finishRunning) CrossFinish();
     if (touched.layer() == core::layer::kObstacle || touched.tag == tag::kObstacle) HitObstacle(touched);
     if (touched.tag == tag::kWaterOffTrigger) OnWaterOffTriggerHit.Raise();
+    if (const auto* pile = touched.Get<level::EndDirt>()) StopAtPile(other, *pile);
     if (touched.tag == tag::kCarEnterTrigger) ReachCar(other);
+    if (touched.tag == tag::kEndCheckpoint) PassCheckpoint(other);
 }
 
 void PlayerController::OnTriggerStay(Collider& other) {
@@ -86,6 +101,20 @@ void PlayerController::HitObstacle(Node& obstacle) {
         hitObstacles_.erase(contacts);
     }
     JumpBack();
+}
+
+void PlayerController::StopAtPile(Collider& collider, const level::EndDirt& pile) {
+    // Between two lanes the character touches two piles in one step, and the level must end once.
+    if (state_ == PlayerState::ending) return;
+    collider.SetEnabled(false);
+    forwardMovement->speed = forwardMovement->speedZoneSpeed = sideMovement->speed = 0;
+    OnEndDirtHit.Raise();
+    SetState(PlayerState::ending);
+    AudioManager::Play(&AudioManager::victory);
+    finishParticles->Play();
+    OnEndingFinishReached.Raise(&pile.node());
+    AnalyticsExtension::LogScoreReached(RoundToInt(pile.Count));
+    core::GameManager::LevelCompleted();
 }
 
 void PlayerController::ReachCar(Collider& trigger) {

@@ -8,6 +8,7 @@
 
 namespace sudsway::level {
 class DirtArea;
+class EndDirt;
 struct BonusData;
 enum class GroundEffectType;
 }  // namespace sudsway::level
@@ -92,6 +93,7 @@ private:
     void ExitWashing(Collider& trigger);
     void CrossFinish();
     void HitObstacle(Node& obstacle);
+    void StopAtPile(Collider& collider, const level::EndDirt& pile);
     void ReachCar(Collider& trigger);
 
     PlayerState state_ = PlayerState::running;

@@ -4,8 +4,8 @@ namespace sudsway::platform::gl {
 namespace {
 
 // With the default colours these add up to white on a surface that faces up.
-constexpr float kSunStrength = 0.62f;
-constexpr float kSkyStrength = 0.6f;
+constexpr float kSunStrength = 0.67f;
+constexpr float kSkyStrength = 0.54f;
 /// Stronger, for the light that the bright runway throws back.
 constexpr float kGroundStrength = 0.95f;
 constexpr float kGamma = 2.2f;
@@ -19,8 +19,8 @@ constexpr float kShadowDepthReach = 1.2f;
 /// How far from its caster a shadow is looked for, likewise.
 constexpr float kLongestShadow = 0.4f;
 // In texels of the map.
-constexpr float kShadowLift = 0.6f;
-constexpr float kShadowSpread = 0.55f;
+constexpr float kShadowLift = 3.2f;
+constexpr float kShadowSpread = 0.8f;
 
 Vec4 Linear(Color color, float strength) {
     return {glm::pow(Vec3{color.r, color.g, color.b}, Vec3{kGamma}) * strength, 1};

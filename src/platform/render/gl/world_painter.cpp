@@ -3,6 +3,10 @@
 namespace sudsway::platform::gl {
 namespace {
 
+// In texels of the slope.
+constexpr float kSheetOffset = 1.5f;
+constexpr float kFarSideOffset = -0.3f;
+
 /// What is left of a look when only depth is drawn.
 Look ShadowLook(const Look& look) {
     Look plain{.doubleSided = look.doubleSided, .mirrored = look.mirrored};
@@ -17,6 +21,9 @@ Look ShadowLook(const Look& look) {
 void Apply(const Look& look, const Program& program) {
     SetBlend(look.blend);
     Enable(GL_CULL_FACE, !look.doubleSided);
+    // For the shadow map. A far side is moved towards the sun, or light would leak in where it meets the floor;
+    // a sheet is moved away, or it would shade itself.
+    glPolygonOffset(look.doubleSided ? kSheetOffset : kFarSideOffset, 0);
     glFrontFace(look.mirrored ? GL_CCW : GL_CW);
     program.Set("uFogged", look.fog ? 1.f : 0.f);
     program.Set("uHandedness", look.mirrored ? -1.f : 1.f);
@@ -48,12 +55,10 @@ void WorldPainter::DrawShadowCasters() {
     GroupByLook();
     BuildBatches();
 
-    // Only the far sides are drawn: a lit face then cannot shade itself, and a flat floor costs nothing. The offset
-    // is for sheets, whose far side is their near side.
+    // Only the far sides are drawn: a lit face then cannot shade itself, and a flat floor costs nothing.
     glDepthMask(GL_TRUE);
     glCullFace(GL_FRONT);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1, 1);
     DrawBatches("shadow");
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
