@@ -111,7 +111,7 @@ void LevelCompletePanel::Claim() {
     App::Current().targetFrameRate = kRestingFrameRate;
     innerLayout2->interactable = false;
     animatedMultiplier->Pause();
-    AdsManager::ShowRewarded(sdk::RewardedAdCategory::Income, std::string(kPlacement), PlayerData::CurrentLevel());
+    AdsManager::ShowRewarded(ads::RewardedAdCategory::Income, kPlacement, PlayerData::CurrentLevel());
 }
 
 void LevelCompletePanel::OnRewardedWatched(bool didWatch) {

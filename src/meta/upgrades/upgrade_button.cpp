@@ -106,7 +106,7 @@ void UpgradeButton::Upgrade(int levelCount) {
 void UpgradeButton::OnUpgradeRw() {
     btnRw->interactable = false;
     ads::AdsManager::ShowRewarded(
-        this, [this](bool granted) { OnRewardedResult(granted); }, sdk::RewardedAdCategory::Upgrade, Source(),
+        this, &UpgradeButton::OnRewardedResult, ads::RewardedAdCategory::Upgrade, Source(),
         DisplayLevel());
 }
 
