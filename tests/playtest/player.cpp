@@ -56,8 +56,9 @@ public:
             Start();
         }
         Run();
-        AnswerUntil([] { return Scene::Find<meta::GameStartButton>() && !core::LoadingCanvas::instance->isActiveAndEnabled(); },
-                    "the next level");
+        AnswerUntil(
+            [] { return Scene::Find<meta::GameStartButton>() && !core::LoadingCanvas::instance->isActiveAndEnabled(); },
+            "the next level");
     }
 
 private:

@@ -2,10 +2,10 @@
 
 #include "content/data/catalogues.h"
 #include "content/data/level_catalogue.h"
-#include "content/screens/kit/kit.h"
-#include "content/screens/loading_screen.h"
 #include "content/screens/hud.h"
+#include "content/screens/kit/kit.h"
 #include "content/screens/level_complete_screen.h"
+#include "content/screens/loading_screen.h"
 #include "content/screens/menu.h"
 #include "content/screens/overlays.h"
 #include "content/screens/reward_dialog_screen.h"

@@ -18,13 +18,15 @@ constexpr float kStatRowY = -204;
 const Vec2 kStatSize{214, 60};
 
 void AddLevelBar(Node& hud) {
-    Node& bar = AddTile(hud, "LevelBar", Placement::At({0, kTopRowY - 4}, {330, 116}, anchor::kTop), theme::kHeader).node();
+    Node& bar =
+        AddTile(hud, "LevelBar", Placement::At({0, kTopRowY - 4}, {330, 116}, anchor::kTop), theme::kHeader).node();
     bar.Add<meta::TopBarPlacementItem>();
     bar.Add<meta::LevelBar>().txtLevel = AddLabel(bar, "", Placement::At({0, 8}, {280, 80}), theme::kButtonText);
 }
 
 void AddStat(Node& row, meta::Stats type) {
-    Node& chip = AddImage(row, "Stat", skin::Rounded(30), Placement::At({}, kStatSize), theme::kInk.WithAlpha(0.6f)).node();
+    Node& chip =
+        AddImage(row, "Stat", skin::Rounded(30), Placement::At({}, kStatSize), theme::kInk.WithAlpha(0.6f)).node();
     auto& stat = chip.Add<meta::PlayerPowerDisplayBar>();
     stat.type = type;
     stat.icon = AddImage(chip, "Icon", {}, Placement::At({18, 0}, {64, 64}, anchor::kLeft));

@@ -30,7 +30,8 @@ Text& AddTag(Node& parent, Vec2 position, Color color) {
 void AddRewardedOffer(Node& card, meta::UpgradeButton& upgrade) {
     Node& offer = AddRect(card, "RewardedOffer", kBuyPlace).SetActive(false);
     upgrade.rewardedOffer = offer;
-    const ButtonParts video = AddVideoButton(offer, "Video " + upgrade.data->Title, Placement::At({}, kBuySize), "Free");
+    const ButtonParts video =
+        AddVideoButton(offer, "Video " + upgrade.data->Title, Placement::At({}, kBuySize), "Free");
     Tighten(video);
     upgrade.btnRw = video.button;
 

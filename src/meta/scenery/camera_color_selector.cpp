@@ -7,9 +7,13 @@ namespace sudsway::meta {
 namespace {
 
 constexpr float kFadeSeconds = 0.4f;
-constexpr float kHorizonPaleness = 0.78f;
+constexpr float kHorizonPaleness = 0.72f;
 
 }  // namespace
+
+Color CameraColorSelector::HorizonOf(Color sky) {
+    return sky.Shaded(kHorizonPaleness);
+}
 
 void CameraColorSelector::ShowLevelColor() {
     FadeTo(colors.at(core::PlayerData::CurrentLevel() / std::max(colorChangeFrequency, 1) % colors.size()));
@@ -18,7 +22,7 @@ void CameraColorSelector::ShowLevelColor() {
 void CameraColorSelector::FadeTo(Color sky) {
     KillTweens(*environment);
     TweenField(*environment, environment->skyColor, sky, kFadeSeconds);
-    TweenField(*environment, environment->horizonColor, sky.Shaded(kHorizonPaleness), kFadeSeconds);
+    TweenField(*environment, environment->horizonColor, HorizonOf(sky), kFadeSeconds);
 }
 
 }  // namespace sudsway::meta

@@ -16,6 +16,8 @@ public:
     int colorChangeFrequency = 1;
     Ref<Environment> environment;
 
+    static Color HorizonOf(Color sky);
+
     void ShowLevelColor();
     void ShowRainColor() { FadeTo(rainColor); }
 

@@ -105,9 +105,8 @@ void UpgradeButton::Upgrade(int levelCount) {
 
 void UpgradeButton::OnUpgradeRw() {
     btnRw->interactable = false;
-    ads::AdsManager::ShowRewarded(
-        this, &UpgradeButton::OnRewardedResult, ads::RewardedAdCategory::Upgrade, Source(),
-        DisplayLevel());
+    ads::AdsManager::ShowRewarded(this, &UpgradeButton::OnRewardedResult, ads::RewardedAdCategory::Upgrade, Source(),
+                                  DisplayLevel());
 }
 
 void UpgradeButton::OnRewardedResult(bool granted) {

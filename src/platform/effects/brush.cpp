@@ -82,7 +82,8 @@ float Brush::AverageCoverage(Vec3 point) const {
     const int samples = 1 + static_cast<int>((leaves - enters) * travelLength_ / kSampleSpacing);
     const float step = (leaves - enters) / static_cast<float>(samples);
     float sum = 0;
-    for (int i = 0; i < samples; ++i) sum += Coverage(point - travel_ * (enters + step * (static_cast<float>(i) + 0.5f)));
+    for (int i = 0; i < samples; ++i)
+        sum += Coverage(point - travel_ * (enters + step * (static_cast<float>(i) + 0.5f)));
     return sum * step;
 }
 
@@ -99,7 +100,9 @@ Color32 Brush::Apply(Color32 texel, float amount) const {
     const float alpha = Lerp(static_cast<float>(texel.a), 255.f, laid);
     if (alpha <= 0) return texel;
     const float share = laid * 255 / alpha;
-    const auto mix = [&](float under, float over) { return static_cast<std::uint8_t>(Lerp(under, over, share) + 0.5f); };
+    const auto mix = [&](float under, float over) {
+        return static_cast<std::uint8_t>(Lerp(under, over, share) + 0.5f);
+    };
     return {mix(texel.r, solid_.r), mix(texel.g, solid_.g), mix(texel.b, solid_.b),
             static_cast<std::uint8_t>(alpha + 0.5f)};
 }

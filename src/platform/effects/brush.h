@@ -23,7 +23,9 @@ public:
     /// How much the stroke does to a point of the brush's space: its strength there, averaged over the way.
     float AmountAt(Vec3 point) const;
     /// Whether no amount could change this texel.
-    bool IsDoneWith(Color32 texel) const { return mode_ == TexturePainter::Mode::Erase ? texel.a == 0 : texel == solid_; }
+    bool IsDoneWith(Color32 texel) const {
+        return mode_ == TexturePainter::Mode::Erase ? texel.a == 0 : texel == solid_;
+    }
     Color32 Apply(Color32 texel, float amount) const;
 
 private:

@@ -1,7 +1,7 @@
+#include <fmt/format.h>
+
 #include "platform/effects/paint_surface.h"
 #include "platform/scene/per_run.h"
-
-#include <fmt/format.h>
 
 namespace sudsway::platform {
 namespace {

@@ -34,7 +34,8 @@ void LineRenderer::Submit(DrawList& list) {
         bounds = {glm::min(bounds.min, path[i] - glm::abs(reach)), glm::max(bounds.max, path[i] + glm::abs(reach))};
         if (i == 0) continue;
         const auto row = static_cast<std::uint32_t>(3 * i);
-        for (const std::uint32_t at : {row, row + 1}) indices.insert(indices.end(), {at - 3, at, at + 1, at - 3, at + 1, at - 2});
+        for (const std::uint32_t at : {row, row + 1})
+            indices.insert(indices.end(), {at - 3, at, at + 1, at - 3, at + 1, at - 2});
     }
     if (!list.IsVisible(bounds)) return;
 

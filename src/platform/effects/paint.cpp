@@ -80,8 +80,9 @@ const std::shared_ptr<PaintSurface>& PaintableTexture::Surface() {
     Reset();
     source_ = Shown();
     const Color32 blank = slot == Slot::NormalMap ? kFlatNormal : Color32{};
-    surface = std::make_shared<PaintSurface>(
-        renderer().mesh, source_.texture ? source_.Baked(columns, rows) : std::make_shared<Texture>(columns, rows, blank));
+    surface = std::make_shared<PaintSurface>(renderer().mesh, source_.texture
+                                                                  ? source_.Baked(columns, rows)
+                                                                  : std::make_shared<Texture>(columns, rows, blank));
     return surface;
 }
 

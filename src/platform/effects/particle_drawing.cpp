@@ -27,7 +27,8 @@ std::vector<std::uint32_t> QuadIndices(std::size_t vertexCount) {
 }  // namespace
 
 ParticleSystem::Sprite ParticleSystem::SpriteOf(const Particle& particle, const Frame& frame) const {
-    const float age = Clamp(particle.lifetime - static_cast<float>(particle.death - state_->clock), 0, particle.lifetime);
+    const float age =
+        Clamp(particle.lifetime - static_cast<float>(particle.death - state_->clock), 0, particle.lifetime);
     // What is left of the start velocity, and the distances covered per unit of it and per unit of gravity.
     float speedLeft = 1;
     float coast = age;
@@ -106,7 +107,8 @@ void ParticleSystem::SubmitOverlay(DrawList& list, float alpha, const std::optio
         AppendQuad(sprite, screen, vertices);
     }
     const Blend blend = material.blend == Blend::Additive ? Blend::Additive : Blend::Alpha;
-    list.AddOverlay(vertices, QuadIndices(vertices.size()), material.texture ? material.texture : SoftDot(), blend, clip);
+    list.AddOverlay(vertices, QuadIndices(vertices.size()), material.texture ? material.texture : SoftDot(), blend,
+                    clip);
 }
 
 void ParticleSystem::SubmitMeshes(DrawList& list, std::span<const Sprite> sprites) const {

@@ -155,7 +155,8 @@ Vec3 Rope::CarrierAcceleration(const RopeSolver& solver, float seconds) {
     const Vec3 before = state_->carrierVelocity.value_or(velocity);
     state_->carrierVelocity = Lerp(before, velocity, 1 - std::exp(-seconds / kCarrierSmoothing));
     const Vec3 acceleration = (*state_->carrierVelocity - before) / seconds;
-    return acceleration * (kHardestCarrierAcceleration / std::max(glm::length(acceleration), kHardestCarrierAcceleration));
+    return acceleration *
+           (kHardestCarrierAcceleration / std::max(glm::length(acceleration), kHardestCarrierAcceleration));
 }
 
 float RopePump::ThicknessAt(float distance) const {

@@ -67,7 +67,8 @@ bool RopeSimulation::Step(const Settings& settings, float seconds) {
     if (settings.stiffness > 0) FindHomes();
     for (int i = 1; i <= substeps; ++i) Substep(settings, static_cast<float>(i) / static_cast<float>(substeps));
 
-    const bool calm = std::ranges::all_of(knots_, [](const Knot& knot) { return glm::length(knot.velocity) < kCalmSpeed; });
+    const bool calm =
+        std::ranges::all_of(knots_, [](const Knot& knot) { return glm::length(knot.velocity) < kCalmSpeed; });
     calmSeconds_ = calm ? calmSeconds_ + seconds : 0;
     return true;
 }
@@ -102,7 +103,8 @@ void RopeSimulation::FindHomes() {
 void RopeSimulation::Substep(const Settings& settings, float pinShare) {
     lengthScale_ = Lerp(lengthScale_, std::max(settings.stretchingScale, 0.f), kLengthEasing);
     const float rate = isTorn() ? 0 : Clamp01(settings.stiffness) * kStiffestRate;
-    const float kept = std::pow(1 - Clamp01(settings.damping), kSubstep) * (1 - 2 * kStiffnessDamping * rate * kSubstep);
+    const float kept =
+        std::pow(1 - Clamp01(settings.damping), kSubstep) * (1 - 2 * kStiffnessDamping * rate * kSubstep);
     for (std::size_t i = 0; i < knots_.size(); ++i) {
         Knot& knot = knots_[i];
         const Vec3 acceleration = settings.acceleration + (knot.home - positions_[i]) * (rate * rate);

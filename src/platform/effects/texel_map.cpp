@@ -41,7 +41,8 @@ float Cross(Vec2 a, Vec2 b) {
 /// A bit for each side of the box that the point is beyond.
 std::uint8_t SidesBeyond(const Bounds& box, Vec3 point) {
     int sides = 0;
-    for (int axis = 0; axis < 3; ++axis) sides = sides << 2 | (point[axis] < box.min[axis]) << 1 | (point[axis] > box.max[axis]);
+    for (int axis = 0; axis < 3; ++axis)
+        sides = sides << 2 | (point[axis] < box.min[axis]) << 1 | (point[axis] > box.max[axis]);
     return static_cast<std::uint8_t>(sides);
 }
 
@@ -123,7 +124,8 @@ void TexelMap::VisitRuns(const Mat4& toSpace, const Bounds& box, const std::func
 
     std::vector<std::uint8_t> sides;
     sides.reserve(mesh_->vertices().size());
-    for (const Vertex& vertex : mesh_->vertices()) sides.push_back(SidesBeyond(box, toSpace * Vec4(vertex.position, 1)));
+    for (const Vertex& vertex : mesh_->vertices())
+        sides.push_back(SidesBeyond(box, toSpace * Vec4(vertex.position, 1)));
     for (const Patch& patch : patches_) {
         const auto& [a, b, c] = patch.vertices;
         if ((sides[a] & sides[b] & sides[c]) == 0) VisitPatch(patch, toSpace, box, visit);

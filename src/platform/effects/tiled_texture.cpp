@@ -63,7 +63,8 @@ TexturePtr Bake(const TiledTexture& source, int width, int height) {
 }  // namespace
 
 TexturePtr TiledTexture::Baked(int width, int height) const {
-    if (texture->width() == width && texture->height() == height && scale == Vec2{1} && offset == Vec2{0}) return texture;
+    if (texture->width() == width && texture->height() == height && scale == Vec2{1} && offset == Vec2{0})
+        return texture;
 
     std::erase_if(*bakedPictures, [](const BakedPicture& each) { return each.picture.expired(); });
     for (const BakedPicture& each : *bakedPictures) {

@@ -1,8 +1,8 @@
 #include "platform/physics/physics_2d.h"
 
-#include <box2d/box2d.h>
-
 #include <stdexcept>
+
+#include <box2d/box2d.h>
 
 #include "platform/scene/relative_transform.h"
 #include "platform/scene/system.h"
@@ -90,8 +90,8 @@ struct World2D::Simulation {
             if (isOwn && collider->isActiveAndEnabled()) AddFixture(*collider, body, native);
         }
         if (!dynamic) return;
-        SetMass(native, body.centerOfMass_ ? native.GetLocalPoint(place.Point(*body.centerOfMass_))
-                                           : native.GetLocalCenter());
+        SetMass(native,
+                body.centerOfMass_ ? native.GetLocalPoint(place.Point(*body.centerOfMass_)) : native.GetLocalCenter());
         if (body.hinge) AddHinge(native, *body.hinge);
     }
 

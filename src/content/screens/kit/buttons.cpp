@@ -62,7 +62,8 @@ ButtonParts AddPriceButton(Node& parent, std::string name, const Placement& plac
 }
 
 ButtonParts AddVideoButton(Node& parent, std::string name, const Placement& placement, std::string label) {
-    const ButtonParts parts = AddButton(parent, std::move(name), placement, {std::move(label), "video", theme::kReward});
+    const ButtonParts parts =
+        AddButton(parent, std::move(name), placement, {std::move(label), "video", theme::kReward});
     auto& badge = parts.node().Add<meta::RewardedImage>();
     badge.imgRewarded = parts.icon;
     badge.rewardedSprite = parts.icon.sprite;
