@@ -1,5 +1,7 @@
 #include "content/screens/multiplier_gauge.h"
 
+#include <fmt/core.h>
+
 #include "content/screens/kit/kit.h"
 
 namespace sudsway::content {

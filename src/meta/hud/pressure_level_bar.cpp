@@ -1,5 +1,7 @@
 #include "meta/hud/pressure_level_bar.h"
 
+#include <fmt/core.h>
+
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

@@ -1,5 +1,7 @@
 #include "meta/hud/top_bars.h"
 
+#include <fmt/core.h>
+
 #include "core/remote_variables.h"
 #include "core/save/player_data.h"
 #include "platform/text/numbers.h"

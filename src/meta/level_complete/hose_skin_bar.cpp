@@ -1,5 +1,7 @@
 #include "meta/level_complete/hose_skin_bar.h"
 
+#include <fmt/core.h>
+
 #include "core/remote_variables.h"
 #include "core/save/player_data.h"
 #include "meta/upgrades/upgrade_tracks.h"
@@ -19,7 +21,7 @@ constexpr float kMoveSeconds = 0.6f;
 constexpr float kFinalScale = 0.4f;
 
 /// A double, so that no remote or saved number overflows in a sum with it.
-double Step() {
+double StepPerLevel() {
     const int levels = RemoteVariables::hose_unlock_frequency();
     return levels == 0 ? 0 : kFull / levels;
 }
@@ -49,7 +51,7 @@ void HoseSkinBar::DisplayProgress(int progress) {
 void HoseSkinBar::Progress(std::function<void()> onComplete) {
     onComplete_ = std::move(onComplete);
     const int before = PlayerData::HoseSkinProgress();
-    const int after = Clamp(TruncateToInt(before + Step()), 0, kFull);
+    const int after = Clamp(TruncateToInt(before + StepPerLevel()), 0, kFull);
     PlayerData::HoseSkinProgress.Set(after);
     if (after == before) return Complete();
 
@@ -65,7 +67,7 @@ void HoseSkinBar::Complete() {
 
     if (PlayerData::HoseSkinProgress() == kFull && RemoteVariables::display_hose_progress_after_reject()) {
         // A declined hose comes up again after that many levels.
-        const double setback = RemoteVariables::same_hose_reoffer_frequency() * Step();
+        const double setback = RemoteVariables::same_hose_reoffer_frequency() * StepPerLevel();
         PlayerData::HoseSkinProgress.Set(TruncateToInt(kFull - setback));
     }
     if (const auto onComplete = std::exchange(onComplete_, nullptr)) onComplete();

@@ -1,5 +1,7 @@
 #include "meta/level_complete/level_complete_panel.h"
 
+#include <fmt/core.h>
+
 #include "ads/ads_manager.h"
 #include "core/analytics/analytics_extension.h"
 #include "core/flow/game_manager.h"

@@ -1,5 +1,7 @@
 #include "meta/settings/settings_bar.h"
 
+#include <fmt/core.h>
+
 #include "core/analytics/analytics_extension.h"
 #include "core/audio/audio_manager.h"
 #include "core/flow/game_manager.h"
