@@ -7,6 +7,7 @@
 #include "core/tamber_time.h"
 #include "platform/services/haptics.h"
 #include "platform/storage/prefs_store.h"
+#include "sdk/adapters.h"
 
 namespace sudsway::app {
 
@@ -29,6 +30,7 @@ std::unique_ptr<App> MakeGame(const GameOptions& options) {
 void StartGame(App& app) {
     app.Start(core::kBootScene);
     core::TamberTime::Create();
+    sdk::RegisterServiceAdapters();
 }
 
 }  // namespace sudsway::app

@@ -15,6 +15,8 @@ using WallClock = std::chrono::steady_clock;
 
 Session::Session(Options options) : options_(std::move(options)) {
     game_.settings = app::LoadSettings(options_.settingsFile);
+    // Frames that are timed are drawn without multisampling, as on a slow machine.
+    if (options_.render) game_.settings.graphics.msaaSamples = 0;
     game_.dataDir = options_.dataDir.empty() ? tempDir_.emplace().path() : options_.dataDir;
     game_.seed = options_.seed;
     game_.clock = clock_;

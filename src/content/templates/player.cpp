@@ -50,7 +50,7 @@ void AddCameras(Node& scene, Node& character) {
     node.Add<CameraBrain>();
     auto& metaballs = node.Add<level::RenderScreenSpaceMetaballs>();
     metaballs.layerMask = MaskOf(core::layer::kMetaballs);
-    metaballs.blurMaterial = "metaballs_blur";
+    metaballs.blurMaterial = "blur";
     metaballs.blitMaterial = "metaballs_water";
 
     auto& controller = node.Add<runner::CameraController>();

@@ -4,7 +4,9 @@
 #include "core/flow/kept_instance.h"
 #include "core/flow/level_manager.h"
 #include "core/flow/loading_canvas.h"
+#include "core/remote_variables.h"
 #include "core/save/player_data.h"
+#include "platform/desktop/debug_console.h"
 #include "platform/scene/app.h"
 
 namespace sudsway::core {
@@ -14,6 +16,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    if (RemoteVariables::sr_debugger_active()) DebugConsole::Init();
     OnLevelStarted.Subscribe(this, [this] { LevelStarted = true; });
     OnLevelCompleted.Subscribe(this, [this] { LevelStarted = false; });
 }

@@ -3,7 +3,9 @@
 #include "core/audio/audio_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/save/player_data.h"
+#include "meta/feedback/floating_text.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/text/numbers.h"
 #include "platform/tween/node_tweens.h"
 
 namespace sudsway::level {
@@ -54,7 +56,9 @@ void CollectableMoneyStack::PayBill() {
     MoneyObjects_.pop_back();
     TweenScale(bill, 0, 0.2f).SetEase(Ease::InBack).OnComplete([&bill] { bill.SetActive(false); });
     core::AudioManager::Play(&core::AudioManager::collectItem);
-    core::PlayerData::AddMoney(static_cast<float>(data_->MoneyPerObject), "collectable_stack");
+    const auto money = static_cast<float>(data_->MoneyPerObject);
+    meta::FloatingTextGenerator::GenerateAtWorldPosition("+" + FormatFixed(money, 1), bill.position(), 2);
+    core::PlayerData::AddMoney(money, "collectable_stack");
 }
 
 }  // namespace sudsway::level

@@ -3,10 +3,12 @@
 #include "core/flow/level_manager.h"
 #include "core/remote_variables.h"
 #include "core/save/player_data.h"
+#include "meta/feedback/floating_text.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/text/numbers.h"
 #include "platform/tween/node_tweens.h"
 #include "platform/ui/text.h"
 
@@ -84,6 +86,9 @@ void EndDirt::Open() {
 void EndDirt::PayChest() {
     if (!std::exchange(owesReward_, false)) return;
     PlayerData::AddMoney(moneyReward, "ending_chest");
+    if (isActiveAndEnabled())
+        meta::FloatingTextGenerator::GenerateAtWorldPosition("+" + FormatFixed(moneyReward, 1),
+                                                             chest->node().position(), 1);
 }
 
 }  // namespace sudsway::level

@@ -25,6 +25,7 @@ void PlayerController::Awake() {
 void PlayerController::Start() {
     RightHand->SetParent(rightHandMovingPositionAndRotation.get(), Keep::LocalPose);
     RightHand->SetLocalPosition(Vec3{0}).SetLocalEuler(Vec3{0});
+    *meta::FloatingTextGenerator::canGenerate = true;
     Invoke(0, [this] { ActivateHose(); });
     *meta::FloatingTextGenerator::canGenerate = true;
 }
