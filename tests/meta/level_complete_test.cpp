@@ -72,8 +72,10 @@ TEST_F(LevelCompleteTest, RepeatedDeclinesAdvanceOnceAndPayNothing) {
 }
 
 TEST_F(LevelCompleteTest, WithoutAVideoTheArrowSwingsOn) {
-    Run("ads none\npref float Money 0\nboot");
+    Run("pref float Money 0\nboot");
     Finish();
+    if (ads::AdsManager::instance) ads::AdsManager::instance->node().Destroy();
+    session.Step();
     Run("tap Claim");
     const float angle = Panel().animatedMultiplier->arrow->localEuler().z;
     Run("wait 0.2");

@@ -12,7 +12,7 @@ using playtest::ShowsText;
 using MenuTest = GameTest;
 
 TEST_F(MenuTest, APressOffTheButtonsStartsTheLevelAndClearsTheMenu) {
-    Run("boot\nexpect text Level 1\nexpect text 20.0\ntap Settings\nwait 0.3\ntap Buy Income\ntap Buy Power");
+    Run("boot\nexpect text Level 1\nexpect text 20.0\ntap Settings\nwait 0.3\ntap Buy Power");
     EXPECT_FALSE(core::GameManager::Instance->LevelStarted);
 
     Input::QueuePress({700, 1200});

@@ -70,10 +70,11 @@ void AddFirstPage(Node& main, LevelCompletePanel& panel) {
 
 /// It ends at 0.4 of its size, so its letters are large.
 meta::HoseSkinBar& AddHoseBar(Node& page) {
-    Node& root = AddTile(page, "HoseBar", Placement::At({0, 60}, {860, 940})).node();
+    Node& root = AddPanel(page, Placement::At({0, 60}, {900, 960})).node();
+    root.name = "HoseBar";
     auto& bar = root.Add<meta::HoseSkinBar>();
     bar.hoses = &Hoses();
-    AddPanelLabel(root, "Next hose", Placement::At({0, -110}, {760, 130}, anchor::kTop), 110);
+    AddPanelLabel(root, "Next hose", Placement::At({0, -120}, {760, 130}, anchor::kTop), 110);
 
     const Placement picture = Placement::At({0, 10}, {760, 540});
     AddWell(root, picture, theme::kWaterPale);
@@ -82,8 +83,8 @@ meta::HoseSkinBar& AddHoseBar(Node& page) {
     bar.imgProgress = AddImage(root, "Hose", {}, hose);
     bar.imgProgress->fill = Image::Fill::BottomToTop;
 
-    bar.txtProgress = AddLabel(root, "", Placement::At({0, 120}, {600, 150}, anchor::kBottom), 140);
-    bar.txtProgress->color = theme::kGood;
+    bar.txtProgress = AddPanelLabel(root, "", Placement::At({0, 130}, {600, 150}, anchor::kBottom), 140);
+    bar.txtProgress->color = theme::kHeader;
     bar.finalPosition = AddRect(page, "HoseBarRest", Placement::At({0, 570}, {}));
     return bar;
 }

@@ -31,10 +31,10 @@ Sprite SwipeTrack() {
 }
 
 void AddSwipeHint(Node& menu) {
-    Node& hint = AddRect(menu, "SwipeHint", Placement::At({0, 20}, {}));
-    AddLabel(hint, "Drag to start", Placement::At({0, 100}, {640, 100}), theme::kTitleText);
+    Node& hint = AddRect(menu, "SwipeHint", Placement::At({0, -80}, {}));
+    AddLabel(hint, "Drag to start", Placement::At({0, 76}, {640, 90}), 70);
     AddImage(hint, "Track", SwipeTrack(), Placement::At({}, {560, 96}));
-    Node& hand = AddIcon(hint, "hand", Placement::At({14 - kSwipeReach, -70}, {170, 170})).node();
+    Node& hand = AddIcon(hint, "hand", Placement::At({14 - kSwipeReach, -60}, {150, 150})).node();
     TweenLocalMoveX(hand, 2 * kSwipeReach, kSwipeSeconds)
         .SetRelative()
         .SetEase(Ease::InOutSine)

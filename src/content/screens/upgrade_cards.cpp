@@ -72,6 +72,7 @@ void AddUpgradeCard(Node& row, meta::UpgradeData& track, std::string_view icon, 
     Tighten(buy);
     upgrade.btn = buy.button;
     upgrade.txtPrice = buy.label;
+    upgrade.maxBadge = AddIcon(root, "star", Placement::At({0, 80}, {84, 84}, anchor::kBottom)).node();
     upgrade.arrow = AddIcon(root, "arrow_up", Placement::At({-26, -114}, {54, 54}, anchor::kTopRight)).node();
 
     AddRewardedOffer(root, upgrade);

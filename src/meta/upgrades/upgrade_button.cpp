@@ -71,6 +71,7 @@ void UpgradeButton::RefreshDisplay() {
     txtPrice->text = txtCoveredPrice->text = std::to_string(data->GetTotalPrice());
     txtLevel->text = maxed ? "Max. Level" : fmt::format("Level {}", data->Level);
     btn->interactable = purchaseable;
+    maxBadge->SetActive(maxed);
     arrow->SetActive(purchaseable);
     for (Node* part : btn->node().children()) part->SetActive(!maxed);
 

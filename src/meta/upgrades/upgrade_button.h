@@ -14,6 +14,8 @@ public:
     Ref<Text> txtName, txtPrice, txtLevel;
     /// Its face greys by itself, and what lies on the face goes at the maximum level.
     Ref<Button> btn;
+    /// Takes the place of the price at the maximum level.
+    Ref<Node> maxBadge;
     /// Bounces while a level can be bought.
     Ref<Node> arrow;
 
