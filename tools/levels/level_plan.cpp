@@ -7,6 +7,7 @@ namespace {
 
 /// The runway starts behind the camera.
 constexpr float kLeadIn = 14;
+constexpr float kMoneyStackScale = 1.25f;
 
 }  // namespace
 
@@ -16,7 +17,9 @@ LevelPlan& LevelPlan::Ahead(float distance) {
 }
 
 level::LevelObjectData& LevelPlan::MoneyStack(float x, const level::CollectableMoneyStackValues& values) {
-    return Put<level::CollectableMoneyStackData>(content::kMoneyStackId, x, values);
+    auto& stack = Put<level::CollectableMoneyStackData>(content::kMoneyStackId, x, values);
+    stack.Scale = Vec3{kMoneyStackScale};
+    return stack;
 }
 
 void LevelPlan::FinishWithPiles() {

@@ -34,7 +34,7 @@ void SceneryProps::Cloud(Vec3 at) {
     const float size = chance.Range(1.6f, 2.8f);
     MeshBuilder cloud;
     for (const Vec3 puff : {Vec3{0, 0.3f, 1.25f}, {-1.3f, 0, 0.9f}, {1.35f, 0, 0.95f}, {2.3f, -0.2f, 0.55f}}) {
-        cloud.Sphere(puff.z * size, {.at = Vec3{puff.x, puff.y, 0} * size, .scale = {1, 0.75f, 0.8f}}, 9);
+        cloud.Sphere(puff.z * size, {.at = Vec3{puff.x, puff.y, 0} * size, .scale = {1, 0.75f, 0.8f}}, 14);
     }
     // A cloud is seen from below, but must not look as dark as the ground that lights it.
     cloud.Edit([](Vertex& vertex) { vertex.normal = Normalized(vertex.normal * 0.45f + Vec3{-0.2f, 1, -0.3f}); });

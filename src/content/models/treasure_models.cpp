@@ -14,7 +14,7 @@ constexpr Color kBill = Color::Hex(0x3CC45F);
 void ShadeMud(Vertex& vertex, float height) {
     const Vec3 p = vertex.position;
     const float mottle = 0.06f * std::sin(p.x * 7 + p.y * 5) * std::sin(p.z * 6 - p.y * 4);
-    vertex.color = Color32::From(kWhite.Shaded(-Clamp01(0.3f * (1 - p.y / height) + mottle)));
+    vertex.color = Color32::From(kWhite.Shaded(-Clamp01(0.2f * (1 - p.y / height) + mottle)));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void AddSharedBehaviours(Node& object) {
 
 void AddTutorialBubble(Node& object, float height) {
     constexpr float kUnitsPerCanvasUnit = 0.0105f;
-    const Vec2 size{620, 210};
+    const Vec2 size{700, 220};
     Node& view = AddRect(object, "Tutorial", Placement::At({}, size));
     view.Add<Canvas>(Canvas::Mode::World).facesCamera = true;
     view.SetLocalPosition(kUp * (height + 0.75f * size.y * kUnitsPerCanvasUnit)).SetLocalScale(kUnitsPerCanvasUnit);
@@ -31,7 +31,7 @@ void AddTutorialBubble(Node& object, float height) {
 
     auto& tutorial = object.Add<level::LevelObjectTutorial>();
     tutorial.view = view;
-    tutorial.txtTutorial = AddParagraph(bubble, "", Placement::Fill({24, 16}), theme::kTitleText);
+    tutorial.txtTutorial = AddParagraph(bubble, "", Placement::Fill({24, 16}), theme::kButtonText + 8);
 }
 
 Collider& AddWaterTargetBox(Node& object, Vec3 size) {

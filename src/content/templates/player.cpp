@@ -36,8 +36,8 @@ struct Shot {
 };
 
 const Shot kShots[] = {
-    {PlayerState::running, {0, 7.6f, -7.4f}, 19},       {PlayerState::washing, {0, 9.4f, -5.6f}, 38},
-    {PlayerState::finishRunning, {0, 8.2f, -7.6f}, 21}, {PlayerState::ending, {0, 9.5f, -10.5f}, 22},
+    {PlayerState::running, {0, 8.7f, -8.3f}, 19.5f},    {PlayerState::washing, {0, 9.4f, -5.6f}, 38},
+    {PlayerState::finishRunning, {0, 9.2f, -8.5f}, 21}, {PlayerState::ending, {0, 9.5f, -10.5f}, 22},
     {PlayerState::carWashing, {0, 7.6f, -7.4f}, 22},
 };
 constexpr float kFieldOfView = 64;
@@ -58,6 +58,8 @@ void AddCameras(Node& scene, Node& character) {
     node.Add<Camera>().layerDistances[core::layer::kDetail] = kDetailDistance;
     node.Add<CameraBrain>();
     auto& metaballs = node.Add<level::RenderScreenSpaceMetaballs>();
+    // Under the ribbon, whose pale core shines through the droplets.
+    metaballs.stage = RenderPass::Stage::AfterOpaque;
     metaballs.layerMask = MaskOf(core::layer::kMetaballs);
     metaballs.blurMaterial = "blur";
     metaballs.blitMaterial = "metaballs_water";
