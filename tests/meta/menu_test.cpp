@@ -39,13 +39,14 @@ TEST_F(MenuTest, SettingsUnfoldAndAreKept) {
 }
 
 TEST_F(MenuTest, BuyingRaisesThePriceAndRefreshesEveryCard) {
-    Run(R"(remote power_base_price 10
+    Run(R"(remote shop_enabled true
+           pref float SkipTickets 1
+           remote power_base_price 10
            remote power_price_per_level 10
            remote range_base_price 10
            remote range_price_per_level 10
            pref float Money 69
-           boot
-           wait 5)");
+           boot)");
     EXPECT_FALSE(Offers("Video Range"));
     Run("tap Buy Power\ntap Buy Power\nwait 0.1\nexpect pref Money == 19\nexpect text Level 3");
     EXPECT_TRUE(Offers("Video Range"));
@@ -56,10 +57,11 @@ TEST_F(MenuTest, BuyingRaisesThePriceAndRefreshesEveryCard) {
 }
 
 TEST_F(MenuTest, NothingIsSoldPastTheMaximum) {
-    Run(R"(remote power_max_level 2
+    Run(R"(remote shop_enabled true
+           pref float SkipTickets 1
+           remote power_max_level 2
            pref float Money 5000
            boot
-           wait 5
            tap Buy Power
            tap Buy Power
            expect pref PowerUpgradeLevel == 2
@@ -69,10 +71,16 @@ TEST_F(MenuTest, NothingIsSoldPastTheMaximum) {
     EXPECT_FALSE(Offers("Video Power"));
 }
 
-TEST_F(MenuTest, AVideoGrantsTheRemoteNumberOfLevels) {
-    Run("remote upgrade_level_per_rw_watched 3\npref float Money 0\nboot\nuntil +3 Level\ntap Video Power\nwait "
-        "5\nstart");
-    EXPECT_EQ(core::PlayerData::PowerUpgradeLevel(), 4);
+TEST_F(MenuTest, ARewardedUpgradeGrantsTheRemoteNumberOfLevels) {
+    Run(R"(remote shop_enabled true
+           pref float SkipTickets 1
+           remote upgrade_level_per_rw_watched 3
+           pref float Money 0
+           boot
+           expect text +3 Level
+           tap Video Power
+           expect pref PowerUpgradeLevel == 4)");
+    EXPECT_EQ(core::PlayerData::TicketUpgradeCount(), 0);
 }
 
 TEST_F(MenuTest, TicketUpgradesStopAtTheLimit) {
