@@ -4,7 +4,11 @@
 #include "content/models/runway_models.h"
 #include "content/object_ids.h"
 #include "content/scenes/test_level.h"
+#include "content/templates/bonus_gate.h"
 #include "content/templates/endings.h"
+#include "content/templates/water_bottle.h"
+#include "level/format/bottle_records.h"
+#include "level/format/gate_records.h"
 #include "content/templates/money.h"
 #include "content/templates/runway.h"
 #include "core/flow/level_manager.h"
@@ -27,6 +31,10 @@ std::vector<LevelTemplate> LevelTemplates() {
         LevelTemplate::Of<LevelObjectData>(kMultiplierEndingId, BuildMultiplierEnding),
         LevelTemplate::Of<CollectableMoneyStackData>(kMoneyStackId, BuildMoneyStack),
         LevelTemplate::Of<LevelObjectData>(kBillId, BuildBill),
+        LevelTemplate::Of<BonusGateData>(kBonusGateId, BuildBonusGate),
+        LevelTemplate::Of<BonusGateGroupData>(kBonusGateGroupId, BuildBonusGateGroup),
+        LevelTemplate::Of<WaterBottleData>(kWaterBottleId, BuildWaterBottle),
+        LevelTemplate::Of<WaterBottleGroupData>(kWaterBottleGroupId, BuildWaterBottleGroup),
     };
 }
 

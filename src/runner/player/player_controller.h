@@ -9,6 +9,7 @@
 namespace sudsway::level {
 class DirtArea;
 class EndDirt;
+class WaterBottle;
 struct BonusData;
 enum class GroundEffectType;
 }  // namespace sudsway::level
@@ -72,6 +73,8 @@ public:
     void ActivateHose();
     /// Knocks the character back, unless that is happening already.
     void JumpBack();
+    /// The left hand takes the bottle, if it can be taken, and throws it.
+    void ThrowWaterBottle(level::WaterBottle& bottle);
 
 private:
     struct ObstacleContacts {
@@ -87,6 +90,8 @@ private:
 
     void OnLevelStarted();
     Sequence JumpBackCor();
+    void LetGoOf(level::WaterBottle& bottle);
+    Sequence ReturnLeftHand();
     Tween TurnRightHandTo(Node& pose);
 
     void EnterWashing(Collider& trigger);
