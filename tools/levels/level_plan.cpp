@@ -1,5 +1,8 @@
 #include "levels/level_plan.h"
 
+#include <array>
+
+#include "content/templates/dirt_area.h"
 #include "level/format/level_text.h"
 
 namespace sudsway::plans {
@@ -7,6 +10,7 @@ namespace {
 
 /// The runway starts behind the camera.
 constexpr float kLeadIn = 14;
+constexpr float kWaterOffDistance = 4;
 
 }  // namespace
 
@@ -17,6 +21,20 @@ LevelPlan& LevelPlan::Ahead(float distance) {
 
 level::LevelObjectData& LevelPlan::MoneyStack(float x, const level::CollectableMoneyStackValues& values) {
     return Put<level::CollectableMoneyStackData>(content::kMoneyStackId, x, values);
+}
+
+level::PressureWashingStationData& LevelPlan::Station(float capacity, std::string tutorial) {
+    const level::PressureWashingStationValues values{.ShowTutorial = !tutorial.empty(),
+                                                     .TutorialText = std::move(tutorial),
+                                                     .Capacity = capacity,
+                                                     .WaterOffTriggerDistance = kWaterOffDistance};
+    return Put<level::PressureWashingStationData>(content::kWashingStationId, 0, values);
+}
+
+LevelPlan& LevelPlan::DirtArea(int patches) {
+    constexpr std::array kIds{content::kShortDirtAreaId, content::kDirtAreaId, content::kLongDirtAreaId};
+    Put<level::DirtAreaData>(kIds.at(patches - 1), 0);
+    return Ahead(content::DirtAreaLength(patches));
 }
 
 void LevelPlan::FinishWithPiles() {

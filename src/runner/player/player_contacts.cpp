@@ -6,9 +6,9 @@
 #include "core/save/player_data.h"
 #include "level/collectables/collectable.h"
 #include "level/ending/dirt_ending.h"
+#include "level/station/pressure_washing_station.h"
 #include "platform/effects/particle_system.h"
 #include "platform/physics/collider.h"
-#include "platform/scene/app.h"
 #include "platform/tween/node_tweens.h"
 #include "runner/player/forward_movement.h"
 #include "runner/player/input_movement.h"
@@ -45,6 +45,7 @@ void PlayerController::OnTriggerEnter(Collider& other) {
     if (touched.tag == tag::kWashingExitTrigger) Guarded("leaving a dirt area", [&] { ExitWashing(other); });
     if (touched.tag == tag::kFinish && state_ != PlayerState::finishRunning) CrossFinish();
     if (touched.layer() == core::layer::kObstacle || touched.tag == tag::kObstacle) HitObstacle(touched);
+    if (auto* station = touched.Get<level::PressureWashingStation>()) TakeWasher(other, *station);
     if (touched.tag == tag::kWaterOffTrigger) OnWaterOffTriggerHit.Raise();
     if (const auto* pile = touched.Get<level::EndDirt>()) StopAtPile(other, *pile);
     if (touched.tag == tag::kCarEnterTrigger) ReachCar(other);
@@ -63,28 +64,6 @@ void PlayerController::OnTriggerExit(Collider& other) {
         InputMovement::SetSteering(kDefaultSteering);
         forwardMovement->speedZoneSpeed = 0;
     }
-}
-
-void PlayerController::EnterWashing(Collider& trigger) {
-    trigger.SetEnabled(false);
-    ActivateWasher();
-    sideMovement->SetWashingLimits();
-    SetState(PlayerState::washing);
-    LeftHand->SetActive(false);
-    TurnRightHandTo(*rightHandWashingPositionAndRotation);
-    InputMovement::instance->Reset();
-}
-
-void PlayerController::ExitWashing(Collider& trigger) {
-    trigger.SetEnabled(false);
-    ActivateHose();
-    sideMovement->SetDefaultLimits();
-    OnDirtAreaCompleted.Raise(nullptr);
-    SetState(PlayerState::running);
-    LeftHand->SetActive(true);
-    TurnRightHandTo(*rightHandMovingPositionAndRotation);
-    App::Current().targetFrameRate = core::kTargetFrameRate;
-    AudioManager::Play(&AudioManager::washingExit);
 }
 
 void PlayerController::CrossFinish() {

@@ -22,7 +22,6 @@ using core::RemoteVariables;
 
 /// Fifty in all for seven tiers.
 constexpr float kWidthLevelsPerTier = 7.142857f;
-constexpr float kSecondWasherOffset = -0.8f;
 
 }  // namespace
 
@@ -31,14 +30,15 @@ void PlayerController::GenerateWasher() {
     if (washer_) {
         if (washer_->RequiredPowerLevel == pressureWasherMain->GetWasherByPower(power).RequiredPowerLevel) return;
         // A station inside a dirt area must not cost the player what the old pair has earned.
-        StopWashers();
+        secondWasher_->Disable();
+        washer_->Disable();
         washer_->node().Destroy();
         secondWasher_->node().Destroy();
     }
     washer_ = pressureWasherMain->GenerateWasherByPower(power);
     secondWasher_ = pressureWasherMain->GenerateWasherByPower(power);
     secondWasher_->IsMainWasher = false;
-    secondWasher_->node().SetLocalZ(kSecondWasherOffset).SetActive(secondPressureWasherActive_);
+    secondWasher_->node().SetLocalZ(PressureWasherMain::kSecondWasherOffset).SetActive(secondPressureWasherActive_);
     if (washingStarted_) StartWashers();
 }
 
@@ -67,11 +67,6 @@ void PlayerController::StartWashers() {
     washingStarted_ = true;
 }
 
-void PlayerController::StopWashers() {
-    secondWasher_->Disable();
-    washer_->Disable();
-}
-
 void PlayerController::TakeWasher(Collider& trigger, level::PressureWashingStation& station) {
     trigger.SetEnabled(false);
     AudioManager::Play(&AudioManager::grab);
@@ -86,7 +81,6 @@ void PlayerController::TakeWasher(Collider& trigger, level::PressureWashingStati
 
 void PlayerController::EnterWashing(Collider& trigger) {
     trigger.SetEnabled(false);
-    if (!washer_) GenerateWasher();
     ActivateWasher();
     sideMovement->SetWashingLimits();
     SetState(PlayerState::washing);

@@ -34,7 +34,8 @@ void GroundChecker::FitLine(float length) {
     std::vector<Vec3>& points = line->points;
     for (std::size_t i = 1; i < points.size(); ++i) points[i] = {0, -length * ShareOf(i, points.size()), 0};
     auto& keys = line->width.keys;
-    for (std::size_t i = 0; i < keys.size(); ++i) keys[i].value = core::PlayerData::WasherWidth() * ShareOf(i, keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i].value = core::PlayerData::WasherWidth() * ShareOf(i, keys.size());
 }
 
 }  // namespace sudsway::runner

@@ -47,7 +47,6 @@ int PressureWasher::EffectivePower() {
 }
 
 void PressureWasher::Awake() {
-    pressureWasherWater_ = node().GetInChildren<PressureWasherWater>(Search::IncludeInactive);
     cleaningPointCooldownMultiplier_ = RemoteVariables::cp_generate_cooldown_multiplier();
     cleaningPointMinCooldown_ = RemoteVariables::cp_generate_min_cooldown();
     DirtEffectGenerator::OnActiveCountChanged.Subscribe(this, [this](float width) { activeCleaningWidth_ = width; });
@@ -57,7 +56,7 @@ void PressureWasher::Activate() {
     if (std::exchange(isActivated_, true)) return;
     collectedMoney_ = 0;
     washOrigin_ = groundChecker->CheckGround(IsMainWasher);
-    pressureWasherWater_->StartStarParticles();
+    pressureWasherWater->StartStarParticles();
     water->node().SetActive(true);
     painter->node().SetActive(true);
     painter->SetScale(PlayerData::WasherWidth());
@@ -65,14 +64,14 @@ void PressureWasher::Activate() {
     cleanerPainter->opacity = displacePainter->opacity =
         RemoteVariables::pressure_washer_hardness_multiplier() * static_cast<float>(EffectivePower()) + kBaseOpacity;
     ChooseWashingSteering();
-    pressureWasherWater_->ResetSplashAngle();
+    pressureWasherWater->ResetSplashAngle();
     audioSource->Play();
     if (IsMainWasher) OnWashingStarted.Raise(washOrigin_.get());
 }
 
 void PressureWasher::FitParticles() {
     const float width = PlayerData::WasherWidth();
-    PressureWasherWater& particles = *pressureWasherWater_;
+    PressureWasherWater& particles = *pressureWasherWater;
     particles.SetSplashRadius(width * 1.5f + 0.1f);
     particles.SetSplashEmission(width * 1000);
     particles.SetDirt1Radius(width * 1.5f + 0.1f);
@@ -94,7 +93,7 @@ void PressureWasher::Disable() {
 }
 
 void PressureWasher::DropParticles() {
-    pressureWasherWater_->DropStarParticles();
+    pressureWasherWater->DropStarParticles();
 }
 
 void PressureWasher::SetPaintFrequency(float interval) {

@@ -29,6 +29,7 @@ public:
     Ref<DemoPainter> painter;
     Ref<DecalPainter> cleanerPainter, displacePainter;
     Ref<GroundChecker> groundChecker;
+    Ref<PressureWasherWater> pressureWasherWater;
     /// The coil that the model has on display, but not in the hand.
     Ref<Node> hose;
     Ref<AudioSource> audioSource;
@@ -57,7 +58,6 @@ private:
     void CollectMoney();
     void CollectCp();
 
-    Ref<PressureWasherWater> pressureWasherWater_;
     Ref<Node> washOrigin_;
     /// The width that is over dirt.
     float activeCleaningWidth_ = 0;

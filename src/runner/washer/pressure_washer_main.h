@@ -15,6 +15,9 @@ class PressureWasher;
 /// point where the water lands, so that it can swerve about that point.
 class PressureWasherMain final : public Component {
 public:
+    /// Along its z axis.
+    static constexpr float kSecondWasherOffset = -0.8f;
+
     const core::PressureMachineDataListSO* pressureWasherDataList = nullptr;
     Ref<Node> secondHand;
 
