@@ -22,6 +22,8 @@ enum ObjectId {
     kPowerGateId = 22,
     kSizeGateId = 23,
     kIncomeGateId = 24,
+    kShortDirtAreaId = 25,
+    kLongDirtAreaId = 26,
 
     kObstacleId = 30,
     kTargetableObstacleId = 31,

@@ -1,5 +1,8 @@
 #include "levels/level_plan.h"
 
+#include <array>
+
+#include "content/templates/dirt_area.h"
 #include "level/format/level_text.h"
 
 namespace sudsway::plans {
@@ -37,6 +40,7 @@ std::vector<Entry> OnCircle(Vec3 center, float radius, const std::vector<Plan>& 
     }
     return entries;
 }
+constexpr float kWaterOffDistance = 4;
 
 }  // namespace
 
@@ -85,6 +89,20 @@ level::WaterBottleGroupData& LevelPlan::BottleCarousel(float radius, float degre
     group.bottles = OnCircle<level::GroupedBottleData>(group.Position, radius, bottles);
     group.RotateSpeed = kUp * degreesPerSecond;
     return group;
+}
+
+level::PressureWashingStationData& LevelPlan::Station(float capacity, std::string tutorial) {
+    const level::PressureWashingStationValues values{.ShowTutorial = !tutorial.empty(),
+                                                     .TutorialText = std::move(tutorial),
+                                                     .Capacity = capacity,
+                                                     .WaterOffTriggerDistance = kWaterOffDistance};
+    return Put<level::PressureWashingStationData>(content::kWashingStationId, 0, values);
+}
+
+LevelPlan& LevelPlan::DirtArea(int patches) {
+    constexpr std::array kIds{content::kShortDirtAreaId, content::kDirtAreaId, content::kLongDirtAreaId};
+    Put<level::DirtAreaData>(kIds.at(patches - 1), 0);
+    return Ahead(content::DirtAreaLength(patches));
 }
 
 void LevelPlan::FinishWithPiles() {

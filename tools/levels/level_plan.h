@@ -76,6 +76,11 @@ public:
     level::WaterBottleGroupData& BottleCarousel(float radius, float degreesPerSecond,
                                                 const std::vector<BottlePlan>& bottles);
 
+    /// Bottles pour into it from anywhere since the last dirt area. `capacity` pounds make the best washer.
+    level::PressureWashingStationData& Station(float capacity, std::string tutorial = {});
+    /// One to three patches of four seconds each. It starts at the cursor and moves the cursor to its end.
+    LevelPlan& DirtArea(int patches = 2);
+
     /// Each lays the runway up to the cursor and puts the finish line there.
     void FinishWithPiles();
     void FinishWithMultipliers();

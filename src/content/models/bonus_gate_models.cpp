@@ -11,7 +11,8 @@ constexpr float kHalf = kGateModelWidth / 2;
 
 /// The x of the `index`th of `count` things across the opening.
 float Across(int index, int count) {
-    return Lerp(-kHalf + 0.25f, kHalf - 0.25f, InverseLerp(0, static_cast<float>(count - 1), static_cast<float>(index)));
+    return Lerp(-kHalf + 0.25f, kHalf - 0.25f,
+                InverseLerp(0, static_cast<float>(count - 1), static_cast<float>(index)));
 }
 
 }  // namespace
@@ -106,10 +107,12 @@ const MeshPtr& GateSnow() {
         Random scatter(2);
         for (int icicle = 0; icicle < 10; ++icicle) {
             const float length = scatter.Range(0.3f, 0.5f) * (icicle % 9 == 0 ? 2.4f : 1);
-            model.Cone(0, 0.11f, length, {.at = {Across(icicle, 10) * 1.3f, kGateHeight - 0.1f - length / 2, -0.33f}}, 5);
+            model.Cone(0, 0.11f, length, {.at = {Across(icicle, 10) * 1.3f, kGateHeight - 0.1f - length / 2, -0.33f}},
+                       5);
         }
         for (const float shift : {0.f, 0.26f})
-            model.Box({0.1f - shift / 6, 1.1f, 0.01f}, {.at = {shift - 1.15f, 1.9f - shift, -0.34f}, .euler = {0, 0, -30}});
+            model.Box({0.1f - shift / 6, 1.1f, 0.01f},
+                      {.at = {shift - 1.15f, 1.9f - shift, -0.34f}, .euler = {0, 0, -30}});
         return model.Build();
     }();
     return mesh;

@@ -26,25 +26,28 @@ Vec3 Around(int index, int count, float radius, float y) {
 }  // namespace
 
 const MeshPtr& BottleGlass() {
-    static const MeshPtr mesh =
-        MeshBuilder()
-            .Lathe(Outline(0), {}, kSides)
-            .Edit([](Vertex& vertex) {
-                // Glass is seen by its edges.
-                const float edge = std::abs(vertex.normal.x);
-                vertex.color = Color32::From(kWhite.WithAlpha(0.36f + 0.64f * edge * edge));
-            })
-            .Build();
+    static const MeshPtr mesh = MeshBuilder()
+                                    .Lathe(Outline(0), {}, kSides)
+                                    .Edit([](Vertex& vertex) {
+                                        // Glass is seen by its edges.
+                                        const float edge = std::abs(vertex.normal.x);
+                                        vertex.color = Color32::From(kWhite.WithAlpha(0.36f + 0.64f * edge * edge));
+                                    })
+                                    .Build();
     return mesh;
 }
 
 const MeshPtr& BottleInside() {
-    static const MeshPtr mesh =
-        MeshBuilder()
-            .Lathe({{0, 0.1f}, {0.6f, 0.1f}, {0.66f, 0.22f}, {0.66f, 1.25f}, {0.6f, 1.5f}, {0.47f, kBottleWaterHeight},
-                    {0, kBottleWaterHeight}},
-                   {}, kSides)
-            .Build();
+    static const MeshPtr mesh = MeshBuilder()
+                                    .Lathe({{0, 0.1f},
+                                            {0.6f, 0.1f},
+                                            {0.66f, 0.22f},
+                                            {0.66f, 1.25f},
+                                            {0.6f, 1.5f},
+                                            {0.47f, kBottleWaterHeight},
+                                            {0, kBottleWaterHeight}},
+                                           {}, kSides)
+                                    .Build();
     return mesh;
 }
 
@@ -53,7 +56,12 @@ const MeshPtr& BottleTrim() {
         MeshBuilder()
             .Lathe({{0.66f, 0}, {0.73f, 0.07f}, {0.72f, 0.17f}, {0.66f, 0.17f}}, {.color = theme::kHeader}, kSides)
             .Torus(0.27f, 0.055f, {.at = kUp * 1.9f, .color = theme::kHeader}, 10)
-            .Tube({{0.28f, 1.9f, 0}, {0.62f, 1.98f, 0}, {0.9f, 1.84f, 0}, {0.98f, 1.5f, 0}, {0.88f, 1.2f, 0}, {0.68f, 1.1f, 0}},
+            .Tube({{0.28f, 1.9f, 0},
+                   {0.62f, 1.98f, 0},
+                   {0.9f, 1.84f, 0},
+                   {0.98f, 1.5f, 0},
+                   {0.88f, 1.2f, 0},
+                   {0.68f, 1.1f, 0}},
                   {{0, 0.08f}}, {.color = theme::kHeader}, 6)
             .Capsule({-0.4f, 0.55f, -0.57f}, {-0.4f, 1.2f, -0.57f}, 0.04f, {}, 4)
             .Build();
@@ -96,7 +104,9 @@ const MeshPtr& BottleMud() {
         Random scatter(4);
         for (int lump = 0; lump < 6; ++lump)
             model.Sphere(scatter.Range(0.2f, 0.32f), {.at = Around(lump, 6, 0.85f, 0.08f), .scale = {1, 0.7f, 1}}, 6);
-        const auto project = [](Vertex& vertex) { vertex.uv = {0.5f + vertex.position.x / 3, vertex.position.y / 2.3f}; };
+        const auto project = [](Vertex& vertex) {
+            vertex.uv = {0.5f + vertex.position.x / 3, vertex.position.y / 2.3f};
+        };
         return model.Edit(project).Build();
     }();
     return mesh;
@@ -154,11 +164,10 @@ const MeshPtr& BottleSuds() {
 }
 
 const MeshPtr& BottleStake() {
-    static const MeshPtr mesh =
-        MeshBuilder()
-            .Cylinder(0.14f, 1.9f, {.at = kUp * 0.95f, .color = Color::Hex(0x8A5A2E)}, 8)
-            .Cylinder(0.2f, 0.14f, {.at = kUp * 1.9f, .color = Color::Hex(0xB98046)}, 8)
-            .Build();
+    static const MeshPtr mesh = MeshBuilder()
+                                    .Cylinder(0.14f, 1.9f, {.at = kUp * 0.95f, .color = Color::Hex(0x8A5A2E)}, 8)
+                                    .Cylinder(0.2f, 0.14f, {.at = kUp * 1.9f, .color = Color::Hex(0xB98046)}, 8)
+                                    .Build();
     return mesh;
 }
 

@@ -5,6 +5,7 @@
 #include "content/screens/kit/kit.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/overlays.h"
+#include "content/screens/washing_hud.h"
 #include "content/sounds/game_sounds.h"
 #include "content/templates/player.h"
 #include "content/templates/runway.h"
@@ -32,6 +33,7 @@ void BuildLevelScene(Node& scene) {
     AddScenery(scene);
     AddPlayer(scene);
     AddOverlays(scene);
+    AddWashingHud(scene);
     AddLoadingScreen(scene);
 }
 

@@ -30,8 +30,10 @@ void AddFrame(level::BonusGate& gate) {
     gate.rightStick = add("RightPost", GatePost());
     gate.crossbar = add("Bar", GateBar());
 
-    const Material dull{
-        .color = Color::Hex(0x5A6272, 0.6f), .shading = Shading::Unlit, .blend = Blend::Alpha, .order = kUnderCoverOrder};
+    const Material dull{.color = Color::Hex(0x5A6272, 0.6f),
+                        .shading = Shading::Unlit,
+                        .blend = Blend::Alpha,
+                        .order = kUnderCoverOrder};
     gate.backgroundMesh = gate.node().AddChild("Panel").Add<MeshRenderer>(GatePanel(), dull);
     gate.backgroundMesh->castsShadow = false;
     gate.backgroundCleanColorPositive = theme::kGood.WithAlpha(0.8f);

@@ -18,7 +18,8 @@ using level::BottleStyleObject;
 struct Turn {
     float height, tilt;
 };
-constexpr Turn kRopeTurns[] = {{0.32f, 0.04f}, {0.55f, -0.08f}, {0.8f, 0.2f}, {0.82f, -0.2f}, {1.1f, 0.07f}, {1.32f, -0.04f}};
+constexpr Turn kRopeTurns[] = {{0.32f, 0.04f}, {0.55f, -0.08f}, {0.8f, 0.2f},
+                               {0.82f, -0.2f}, {1.1f, 0.07f},   {1.32f, -0.04f}};
 constexpr Turn kChainTurns[] = {{0.35f, 0}, {0.9f, 0.36f}, {0.9f, -0.36f}};
 constexpr float kTurnRadius = kBottleRadius + 0.1f;
 /// The ends of a rope are drawn through their knot by about a unit of this scale.
@@ -73,7 +74,8 @@ BottleStyleObject& BuildFoam(Node& node) {
     for (int i = 0; i < kBubbles; ++i) {
         const float up = InverseLerp(0, kBubbles - 1, static_cast<float>(i));
         const float angle = kGoldenAngle * static_cast<float>(i), out = kBottleRadius * (1 - 0.5f * up * up * up);
-        bubbles.push_back({{out * std::sin(angle), 0.35f + 1.45f * up, -out * std::cos(angle)}, scatter.Range(0.26f, 0.42f)});
+        bubbles.push_back(
+            {{out * std::sin(angle), 0.35f + 1.45f * up, -out * std::cos(angle)}, scatter.Range(0.26f, 0.42f)});
     }
 
     auto& cover = AddCover<level::BottleFoam>(node, sound::Suds());

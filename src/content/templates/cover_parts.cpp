@@ -50,11 +50,16 @@ AudioSource& AddLoopSound(Node& node, ClipPtr loop) {
 }
 
 Material MudMaterial() {
-    return {.emission = Color::Hex(0x1C140A), .gloss = 0, .blend = Blend::Alpha, .texture = MudTexture(), .order = kCoverOrder};
+    return {.emission = Color::Hex(0x1C140A),
+            .gloss = 0,
+            .blend = Blend::Alpha,
+            .texture = MudTexture(),
+            .order = kCoverOrder};
 }
 
 Material SudsMaterial() {
-    return {.color = Color::Hex(0xF4E6FF), .emission = Color::Hex(0x282430), .blend = Blend::Alpha, .order = kCoverOrder};
+    return {
+        .color = Color::Hex(0xF4E6FF), .emission = Color::Hex(0x282430), .blend = Blend::Alpha, .order = kCoverOrder};
 }
 
 Material IceMaterial() {
@@ -114,7 +119,8 @@ ParticleSystem& AddSteam(Node& cover, Vec3 place) {
 }
 
 level::Ice AddIceEffects(Node& cover, Vec3 size) {
-    auto& spill = AddDrops(cover.AddChild("Spill", {0, size.y * 0.6f, -size.z / 2}).SetLocalEuler({30, 180, 0}), 45, 1.5f);
+    auto& spill =
+        AddDrops(cover.AddChild("Spill", {0, size.y * 0.6f, -size.z / 2}).SetLocalEuler({30, 180, 0}), 45, 1.5f);
     spill.shape = {.kind = EmitterShape::Kind::Box, .box = {size.x, size.y / 2, 0}};
 
     auto& shards = AddUpwardEmitter(cover, "Shards", kUp * (size.y / 2));
@@ -146,7 +152,8 @@ level::Foam AddFoam(Node& cover, MeshRenderer& suds, const std::vector<BubblePla
     level::Foam foam{.mesh = suds, .popParticle = pop};
     for (const BubblePlace& place : bubbles) {
         Node& bubble = cover.AddChild("Bubble", place.at).SetLocalScale(place.radius);
-        bubble.Add<MeshRenderer>(SoapBubble(), Material{.emission = Color::Hex(0x201C28), .gloss = 1}).castsShadow = false;
+        bubble.Add<MeshRenderer>(SoapBubble(), Material{.emission = Color::Hex(0x201C28), .gloss = 1}).castsShadow =
+            false;
         foam.bubbles.emplace_back(bubble);
     }
     return foam;

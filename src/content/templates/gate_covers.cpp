@@ -14,7 +14,8 @@ namespace {
 using level::GateStyleObject;
 
 /// The heights at which each rope leaves the left post and meets the right one.
-const Vec2 kRopeHeights[] = {{0.5f, 0.95f}, {0.95f, 0.5f}, {1.1f, 1.85f}, {1.85f, 1.1f}, {1.95f, 2.35f}, {2.35f, 1.95f}};
+const Vec2 kRopeHeights[] = {{0.5f, 0.95f}, {0.95f, 0.5f},  {1.1f, 1.85f},
+                             {1.85f, 1.1f}, {1.95f, 2.35f}, {2.35f, 1.95f}};
 const Vec2 kChainHeights[] = {{0.6f, 2.3f}, {2.3f, 0.6f}, {1.05f, 1.05f}, {2.25f, 2.25f}};
 constexpr float kRopeZ = -0.14f;
 /// How far a rope's end is drawn towards its post after it is laid.

@@ -44,7 +44,8 @@ void AddCrack(level::WaterBottle& bottle) {
     bottle.crackEffectOrigin = marker;
     bottle.crackObject = marker.AddChild("Crack");
     bottle.crackObject->Add<MeshRenderer>(BottleCrack()).castsShadow = false;
-    bottle.leakParticle = AddDrops(marker.AddChild("Leak", -kForward * kBottleRadius).SetLocalEuler({-15, 150, 0}), 55, 3);
+    bottle.leakParticle =
+        AddDrops(marker.AddChild("Leak", -kForward * kBottleRadius).SetLocalEuler({-15, 150, 0}), 55, 3);
     bottle.leakParticle->material.order = 1;
 }
 

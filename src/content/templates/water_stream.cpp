@@ -1,6 +1,7 @@
 #include "content/templates/water_stream.h"
 
 #include "content/data/catalogues.h"
+#include "content/models/particle_textures.h"
 #include "core/layers.h"
 #include "platform/audio/synth.h"
 #include "platform/effects/line_renderer.h"
@@ -24,14 +25,6 @@ TexturePtr Streaks(float contrast) {
     });
     texture->wrap = Texture::Wrap::Repeat;
     return texture;
-}
-
-const TexturePtr& Disc() {
-    static const TexturePtr disc = Texture::Generate(32, 32, [](Vec2 uv) {
-        const float shade = 1 - 0.22f * glm::distance(uv, Vec2{0.38f, 0.64f});
-        return Color{shade, shade, shade, glm::smoothstep(0.5f, 0.44f, glm::distance(uv, Vec2{0.5f}))};
-    });
-    return disc;
 }
 
 LineRenderer& AddRibbon(Node& parent, TexturePtr texture, int order) {

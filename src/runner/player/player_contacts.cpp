@@ -8,11 +8,11 @@
 #include "level/dirt/cleaning_text_generator.h"
 #include "level/ending/dirt_ending.h"
 #include "level/gates/bonus_gate.h"
+#include "level/station/pressure_washing_station.h"
 #include "meta/feedback/floating_text.h"
-#include "platform/text/numbers.h"
 #include "platform/effects/particle_system.h"
 #include "platform/physics/collider.h"
-#include "platform/scene/app.h"
+#include "platform/text/numbers.h"
 #include "platform/tween/node_tweens.h"
 #include "runner/player/forward_movement.h"
 #include "runner/player/input_movement.h"
@@ -72,6 +72,7 @@ void PlayerController::OnTriggerEnter(Collider& other) {
     if (touched.tag == tag::kWashingExitTrigger) Guarded("leaving a dirt area", [&] { ExitWashing(other); });
     if (touched.tag == tag::kFinish && state_ != PlayerState::finishRunning) CrossFinish();
     if (touched.layer() == core::layer::kObstacle || touched.tag == tag::kObstacle) HitObstacle(touched);
+    if (auto* station = touched.Get<level::PressureWashingStation>()) TakeWasher(other, *station);
     if (touched.tag == tag::kWaterOffTrigger) OnWaterOffTriggerHit.Raise();
     if (auto* gate = touched.Get<level::BonusGate>()) PassBonusGate(*gate);
     if (const auto* pile = touched.Get<level::EndDirt>()) StopAtPile(other, *pile);
@@ -91,28 +92,6 @@ void PlayerController::OnTriggerExit(Collider& other) {
         InputMovement::SetSteering(kDefaultSteering);
         forwardMovement->speedZoneSpeed = 0;
     }
-}
-
-void PlayerController::EnterWashing(Collider& trigger) {
-    trigger.SetEnabled(false);
-    ActivateWasher();
-    sideMovement->SetWashingLimits();
-    SetState(PlayerState::washing);
-    LeftHand->SetActive(false);
-    TurnRightHandTo(*rightHandWashingPositionAndRotation);
-    InputMovement::instance->Reset();
-}
-
-void PlayerController::ExitWashing(Collider& trigger) {
-    trigger.SetEnabled(false);
-    ActivateHose();
-    sideMovement->SetDefaultLimits();
-    OnDirtAreaCompleted.Raise(nullptr);
-    SetState(PlayerState::running);
-    LeftHand->SetActive(true);
-    TurnRightHandTo(*rightHandMovingPositionAndRotation);
-    App::Current().targetFrameRate = core::kTargetFrameRate;
-    AudioManager::Play(&AudioManager::washingExit);
 }
 
 void PlayerController::CrossFinish() {

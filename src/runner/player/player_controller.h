@@ -10,6 +10,7 @@ namespace sudsway::level {
 class DirtArea;
 class EndDirt;
 class WaterBottle;
+class PressureWashingStation;
 struct BonusData;
 enum class GroundEffectType;
 }  // namespace sudsway::level
@@ -22,10 +23,12 @@ namespace sudsway::runner {
 
 class ForwardMovement;
 class PlayerHoseController;
+class PressureWasher;
+class PressureWasherMain;
 class SideMovement;
 
-/// The character: its state, its two hands, and what it does about everything it touches (player_contacts.cpp).
-/// The rest of the game learns what happens to it through these events.
+/// The character: its state, its two hands, and what it does about everything it touches (player_contacts.cpp,
+/// player_washing.cpp). The rest of the game learns what happens to it through these events.
 class PlayerController final : public Component {
 public:
     static inline StaticRef<PlayerController> instance;
@@ -54,6 +57,8 @@ public:
     static inline StaticEvent<meta::WashableCar&> OnRentalManualWashStarted;
 
     Ref<PlayerHoseController> hoseController;
+    /// On RightHand.
+    Ref<PressureWasherMain> pressureWasherMain;
     Ref<ForwardMovement> forwardMovement;
     Ref<SideMovement> sideMovement;
     /// What the movers get when the level starts.
@@ -69,6 +74,10 @@ public:
     void SetCarWashing();
     void SetRentalManualWashing(meta::WashableCar& car);
 
+    /// Builds the pair of washers for the in-level power, unless that pair is in hand already.
+    void GenerateWasher();
+    void ActivateSecondWasher();
+    void DisableSecondWasher();
     void ActivateWasher();
     void ActivateHose();
     /// Knocks the character back, unless that is happening already.
@@ -94,6 +103,8 @@ private:
     Sequence ReturnLeftHand();
     Tween TurnRightHandTo(Node& pose);
 
+    void TakeWasher(Collider& trigger, level::PressureWashingStation& station);
+    void StartWashers();
     void EnterWashing(Collider& trigger);
     void ExitWashing(Collider& trigger);
     void CrossFinish();
@@ -103,6 +114,9 @@ private:
 
     PlayerState state_ = PlayerState::running;
     std::vector<ObstacleContacts> hitObstacles_;
+    Ref<PressureWasher> washer_, secondWasher_;
+    bool secondPressureWasherActive_ = false;
+    bool washingStarted_ = false;
     bool isJumping_ = false;
 };
 
