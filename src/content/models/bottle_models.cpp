@@ -17,6 +17,16 @@ std::vector<Vec2> Outline(float margin) {
     return outline;
 }
 
+/// An arc from the collar to the side.
+std::vector<Vec3> Handle() {
+    std::vector<Vec3> path;
+    for (int step = 0; step <= 8; ++step) {
+        const float angle = Radians(122 - 25 * static_cast<float>(step));
+        path.emplace_back(0.52f + 0.45f * std::cos(angle), 1.53f + 0.45f * std::sin(angle), 0);
+    }
+    return path;
+}
+
 /// The `index`th of `count` places round the bottle.
 Vec3 Around(int index, int count, float radius, float y) {
     const float angle = 2 * kPi * static_cast<float>(index) / static_cast<float>(count);
@@ -31,7 +41,7 @@ const MeshPtr& BottleGlass() {
                                     .Edit([](Vertex& vertex) {
                                         // Glass is seen by its edges.
                                         const float edge = std::abs(vertex.normal.x);
-                                        vertex.color = Color32::From(kWhite.WithAlpha(0.36f + 0.64f * edge * edge));
+                                        vertex.color = Color32::From(kWhite.WithAlpha(0.16f + 0.84f * edge * edge * edge));
                                     })
                                     .Build();
     return mesh;
@@ -54,15 +64,9 @@ const MeshPtr& BottleInside() {
 const MeshPtr& BottleTrim() {
     static const MeshPtr mesh =
         MeshBuilder()
-            .Lathe({{0.66f, 0}, {0.73f, 0.07f}, {0.72f, 0.17f}, {0.66f, 0.17f}}, {.color = theme::kHeader}, kSides)
+            .Lathe({{0, 0}, {0.66f, 0}, {0.73f, 0.07f}, {0.72f, 0.17f}, {0.66f, 0.17f}}, {.color = theme::kHeader}, kSides)
             .Torus(0.27f, 0.055f, {.at = kUp * 1.9f, .color = theme::kHeader}, 10)
-            .Tube({{0.28f, 1.9f, 0},
-                   {0.62f, 1.98f, 0},
-                   {0.9f, 1.84f, 0},
-                   {0.98f, 1.5f, 0},
-                   {0.88f, 1.2f, 0},
-                   {0.68f, 1.1f, 0}},
-                  {{0, 0.08f}}, {.color = theme::kHeader}, 6)
+            .Tube(Handle(), {{0, 0.085f}}, {.color = theme::kHeader}, 6)
             .Capsule({-0.4f, 0.55f, -0.57f}, {-0.4f, 1.2f, -0.57f}, 0.04f, {}, 4)
             .Build();
     return mesh;

@@ -20,7 +20,7 @@ float Blotch(Vec2 p) {
 const TexturePtr& MudTexture() {
     static const TexturePtr texture = Texture::Generate(128, 128, [](Vec2 uv) {
         const float blotch = Blotch(uv * 15.f);
-        const float shade = blotch > 0.42f ? 0.72f : blotch < -0.55f ? 1 : 0.88f;
+        const float shade = blotch > 0.42f ? 0.6f : blotch < -0.5f ? 1 : 0.82f;
         const float fromSide = 0.45f - std::abs(uv.x - 0.5f) + 0.045f * Blotch(uv * 26.f);
         const float fromTop = 0.83f - uv.y + 0.08f * std::sin(uv.x * 23) + 0.07f * std::sin(uv.x * 9 + 1);
         return Color{shade, shade, shade, Shape(std::min(fromSide, fromTop), 0.012f).a};

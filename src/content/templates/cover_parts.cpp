@@ -37,7 +37,7 @@ void BuildSparkles(Node& node, const ClipPtr& sound, Color color, float radius) 
     sparkles.randomColors = {{0, kWhite}, {0.5f, color}};
     sparkles.sizeOverLifetime = {{0, 0.3f}, {0.2f, 1}, {1, 0}};
     sparkles.material.texture = SparkleTexture();
-    sparkles.material.order = 2;
+    sparkles.material.order = kCoverOrder + 1;
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ Material SudsMaterial() {
 }
 
 Material IceMaterial() {
-    return {.color = Color::Hex(0x8FDCFF, 0.68f),
+    return {.color = Color::Hex(0x6CCBFF, 0.66f),
             .emission = Color::Hex(0x102430),
             .gloss = 1,
             .blend = Blend::Alpha,
@@ -151,7 +151,7 @@ level::Foam AddFoam(Node& cover, MeshRenderer& suds, const std::vector<BubblePla
 
     level::Foam foam{.mesh = suds, .popParticle = pop};
     for (const BubblePlace& place : bubbles) {
-        Node& bubble = cover.AddChild("Bubble", place.at).SetLocalScale(place.radius);
+        Node& bubble = cover.AddChild("Bubble", place.at).SetLocalScale(place.radius).SetLayer(core::layer::kDetail);
         bubble.Add<MeshRenderer>(SoapBubble(), Material{.emission = Color::Hex(0x201C28), .gloss = 1}).castsShadow =
             false;
         foam.bubbles.emplace_back(bubble);
@@ -165,11 +165,11 @@ void AddRopeSolver(Node& cover) {
 
 level::RopeTear& AddTearableRope(Node& cover, RopeRenderer::Style style, std::vector<Vec3> path) {
     const bool isChain = style == RopeRenderer::Style::Chain;
-    Node& node = cover.AddChild(isChain ? "Chain" : "Rope");
+    Node& node = cover.AddChild(isChain ? "Chain" : "Rope").SetLayer(core::layer::kDetail);
     auto& look = node.Add<RopeRenderer>();
     look.style = style;
     look.radius = isChain ? 0.135f : 0.1f;
-    look.material = isChain ? Material{.color = Color::Hex(0x707C92), .gloss = 0.9f}
+    look.material = isChain ? Material{.color = Color::Hex(0x4A5670), .gloss = 0.9f}
                             : Material{.color = Color::Hex(0xD99A4A), .gloss = 0};
 
     auto& tear = node.Add<level::RopeTear>();

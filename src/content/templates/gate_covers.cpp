@@ -3,7 +3,7 @@
 #include "content/models/bonus_gate_models.h"
 #include "content/sounds/cover_sounds.h"
 #include "content/templates/cover_parts.h"
-#include "core/layers.h"
+
 #include "platform/effects/liquid_volume.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/random.h"
@@ -119,7 +119,7 @@ GateStyleObject& BuildChain(Node& node) {
     AddRopeSolver(node);
     for (const Vec2& heights : kChainHeights) {
         level::RopeTear& tear = AddSpan(node, RopeRenderer::Style::Chain, heights, WidthOf(node) / 2);
-        tear.rope->stretchingScale = 1.015f;
+        tear.rope->stretchingScale = 0.98f;
         for (const Vec3& end : tear.rope->path) {
             auto& shake = tear.node().AddChild("End", end).Add<level::ParticleAttachmentTargetShake>();
             shake.endPos = end + Vec3{0, 0.1f, 0.08f};
