@@ -107,8 +107,7 @@ const MeshPtr& GateSnow() {
         Random scatter(2);
         for (int icicle = 0; icicle < 10; ++icicle) {
             const float length = scatter.Range(0.3f, 0.5f) * (icicle % 9 == 0 ? 2.4f : 1);
-            model.Cone(0, 0.11f, length, {.at = {Across(icicle, 10) * 1.3f, kGateOpening - length / 2, -0.33f}},
-                       5);
+            model.Cone(0, 0.11f, length, {.at = {Across(icicle, 10) * 1.3f, kGateOpening - length / 2, -0.33f}}, 5);
         }
         for (const float shift : {0.f, 0.26f})
             model.Box({0.1f - shift / 6, 1.1f, 0.01f},

@@ -38,27 +38,13 @@ const TexturePtr& FlameTexture() {
     return texture;
 }
 
-const TexturePtr& SparkleTexture() {
-    static const TexturePtr texture = Texture::Generate(48, 48, [](Vec2 uv) {
-        const Vec2 offset = glm::abs(uv * 2.f - 1.f);
-        return Shape(1 - std::sqrt(offset.x) - std::sqrt(offset.y), 0.06f);
-    });
-    return texture;
-}
-
-const TexturePtr& DropTexture() {
-    static const TexturePtr texture =
-        Texture::Generate(24, 24, [](Vec2 uv) { return Shape(0.48f - glm::length(uv - 0.5f), 0.08f); });
-    return texture;
-}
-
 const MeshPtr& SoapBubble() {
     static const MeshPtr mesh =
         MeshBuilder()
             .Sphere(1, {}, 10)
             .Edit([](Vertex& vertex) {
-                const Color sheen = Lerp(Color::Hex(0xFFB8EA), Color::Hex(0xA8DCFF), (vertex.position.x + 1) / 2);
-                vertex.color = Color32::From(Lerp(sheen, kWhite, Clamp01(vertex.position.y + 0.1f)));
+                const Color sheen = Lerp(Color::Hex(0xFF8ADC), Color::Hex(0x7FB4FF), (vertex.position.x + 1) / 2);
+                vertex.color = Color32::From(Lerp(sheen, kWhite, Clamp01(vertex.position.y - 0.15f)));
             })
             .Build();
     return mesh;

@@ -43,9 +43,7 @@ void AddFrame(level::BonusGate& gate) {
 void AddSign(level::BonusGate& gate) {
     Node& sign = AddSignCanvas(gate.node(), kSignZ);
     gate.txtTitle = AddSignLabel(sign, kGateBarHeight + 0.04f, 7.2f);
-    gate.txtAmount = AddSignLabel(sign, 1.95f, 13.5f);
-    // Out in front of the splash, and so a little higher than it seems.
-    gate.txtAmount->node().SetLocalZ(-0.65f);
+    gate.txtAmount = AddSignLabel(sign, 1.68f, 13.5f);
     gate.txtAmount->shrinkToFit = false;
     gate.txtAmount->color = Color::Hex(0xEDE3CF);
     gate.imgMoney = AddIcon(sign, "bills", Placement::At({0, kGateBarHeight}, {120, 120})).node().SetLocalScale(0.01f);

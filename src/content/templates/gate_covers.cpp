@@ -3,7 +3,6 @@
 #include "content/models/bonus_gate_models.h"
 #include "content/sounds/cover_sounds.h"
 #include "content/templates/cover_parts.h"
-
 #include "platform/effects/liquid_volume.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/random.h"
@@ -102,7 +101,7 @@ GateStyleObject& BuildRope(Node& node) {
     for (const Vec2& heights : kRopeHeights) {
         level::RopeTear& tear = AddSpan(node, RopeRenderer::Style::Twisted, heights, half - kRopeSlack);
         Node& left = tear.node().AddChild("Left", tear.rope->path.front());
-        left.Add<level::RopeEndSmoothFollow>().target = leftPost;
+        left.Add<level::ropeEndsmoothFollow>().target = leftPost;
         PinEnd(tear, left);
 
         Node& winch = tear.node().AddChild("Winch", {half - ParticleAttachmentTarget::kTautX, heights.y, kRopeZ});

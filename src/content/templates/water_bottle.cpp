@@ -24,8 +24,7 @@ constexpr float kInsideTravelScale = 2.5f;
 void AddBody(level::WaterBottle& bottle) {
     Node& body = bottle.node().AddChild("Body");
     bottle.body = body;
-    const Material glass{
-        .color = Color::Hex(0x3FA4F5, 0.85f), .gloss = 1, .blend = Blend::Alpha};
+    const Material glass{.color = Color::Hex(0x3FA4F5, 0.85f), .gloss = 1, .blend = Blend::Alpha};
     body.Add<MeshRenderer>(BottleGlass(), glass);
     body.Add<MeshRenderer>(BottleTrim(), Material{.gloss = 0.8f});
     bottle.cap = body.AddChild("Cap");
@@ -34,7 +33,7 @@ void AddBody(level::WaterBottle& bottle) {
     // Tipped as it is thrown, the bottle would be seen end on. Its body turns side on instead, mouth to the channel.
     const Quat untip = glm::conjugate(Euler(level::WaterBottle::kPouringAngles));
     bottle.pourPose =
-        bottle.node().AddChild("PourPose", untip * Vec3{1.5f, 0.9f, 1}).SetLocalRotation(untip * Euler({0, 0, 125}));
+        bottle.node().AddChild("PourPose", untip * Vec3{1.6f, 1, 1.8f}).SetLocalRotation(untip * Euler({0, 0, 138}));
 
     bottle.liquid = body.Add<LiquidVolume>();
     bottle.liquid->mesh = BottleInside();
@@ -63,7 +62,8 @@ void AddWaterEffects(level::WaterBottle& bottle) {
     fizz.simulationSpace = Space::Self;
     bottle.fillParticle.particles = fizz;
 
-    auto& gush = AddDrops(bottle.body->AddChild("Mouth", kUp * kBottleMouthHeight).SetLocalEuler({-90, 0, 0}), 150, 1.2f);
+    auto& gush =
+        AddDrops(bottle.body->AddChild("Mouth", kUp * kBottleMouthHeight).SetLocalEuler({-90, 0, 0}), 150, 1.2f);
     gush.gravityModifier = 3;
     gush.randomColors = {{0, theme::kHeader}, {0.6f, theme::kWater}, {1, kWhite}};
     gush.shape = {.radius = 0.15f, .angle = 32};

@@ -22,9 +22,11 @@ constexpr float kRoadReach = 10;
 constexpr float kPourSeconds = 0.5f, kShrinkSeconds = 0.3f;
 
 void SwingTo(Node& body, const Node& pose) {
-    TweenFloat(body, 0, 1, kFlightSeconds, [&body, place = pose.localPosition(), turn = pose.localRotation()](float share) {
-        body.SetLocalPosition(place * share).SetLocalRotation(glm::slerp(Quat{1, 0, 0, 0}, turn, share));
-    }).SetEase(Ease::InOutSine);
+    TweenFloat(body, 0, 1, kFlightSeconds,
+               [&body, place = pose.localPosition(), turn = pose.localRotation()](float share) {
+                   body.SetLocalPosition(place * share).SetLocalRotation(glm::slerp(Quat{1, 0, 0, 0}, turn, share));
+               })
+        .SetEase(Ease::InOutSine);
 }
 
 WaterRoad* RoadBelow(Vec3 position) {
