@@ -20,6 +20,8 @@ enum ObjectId {
     kWashingStationId = 20,
     kDirtAreaId = 21,
     kUpgradeGateRowId = 22,
+    kShortDirtAreaId = 25,
+    kLongDirtAreaId = 26,
 
     kObstacleId = 30,
     kTargetableObstacleId = 31,

@@ -2,6 +2,7 @@
 
 #include "content/data/data_file.h"
 #include "content/models/equipment_pictures.h"
+#include "content/templates/washer.h"
 
 namespace sudsway::content {
 namespace {
@@ -75,7 +76,12 @@ core::LiquidColorDataListSO LoadLiquidColors() {
 core::PressureMachineDataListSO LoadWashers() {
     std::vector<core::PressureMachineData> tiers;
     for (const WasherEntry& entry : ReadDataFile<std::vector<WasherEntry>>("washers.json")) {
-        tiers.push_back({.level = entry.level, .RequiredPowerLevel = entry.RequiredPowerLevel});
+        tiers.push_back(
+            {.level = entry.level,
+             .RequiredPowerLevel = entry.RequiredPowerLevel,
+             .washerObject = [entry](Node& node) { BuildWasher(node, entry.level, entry.RequiredPowerLevel); },
+             .washerMeshObject = [entry](Node& node) { BuildWasherOnDisplay(node, entry.level); },
+             .ui_sprite = WasherPortrait(entry.level)});
     }
     return core::PressureMachineDataListSO(std::move(tiers));
 }

@@ -2,6 +2,7 @@
 
 #include "content/data/catalogues.h"
 #include "content/data/level_catalogue.h"
+#include "content/screens/fast_forward_panel.h"
 #include "content/screens/hud.h"
 #include "content/screens/kit/kit.h"
 #include "content/screens/level_complete_screen.h"
@@ -9,6 +10,7 @@
 #include "content/screens/menu.h"
 #include "content/screens/overlays.h"
 #include "content/screens/reward_dialog_screen.h"
+#include "content/screens/washing_hud.h"
 #include "content/sounds/game_sounds.h"
 #include "content/templates/player.h"
 #include "content/templates/runway.h"
@@ -31,7 +33,8 @@ void AddManagers(Node& scene) {
 
 void AddScreens(Node& scene) {
     meta::UI& ui = AddOverlays(scene);
-    AddHud(scene, ui);
+    AddFastForwardPanel(AddHud(scene, ui));
+    AddWashingHud(scene);
     AddMenu(scene);
     AddLevelCompleteScreen(scene);
 }

@@ -39,4 +39,8 @@ Collider& AddWaterTargetBox(Node& object, Vec3 size) {
     return object.SetLayer(core::layer::kHoseRaycastTarget).Add<BoxCollider>(size, kUp * (size.y / 2)).SetTrigger(true);
 }
 
+Collider& AddRunwayTrigger(Node& object) {
+    return object.Add<BoxCollider>(Vec3{12, 40, 0.2f}).SetTrigger(true);
+}
+
 }  // namespace sudsway::content

@@ -3,6 +3,8 @@
 #include "content/models/obstacle_models.h"
 #include "content/models/treasure_models.h"
 #include "content/screens/kit/theme.h"
+#include "content/sounds/cover_sounds.h"
+#include "content/templates/cover_parts.h"
 #include "content/templates/level_object.h"
 #include "content/templates/small_effects.h"
 #include "core/layers.h"
@@ -37,7 +39,7 @@ level::TargetableObstacleObject& AddFire(Node& obstacle) {
 
     auto& fire = node.Add<level::FireObstacleObject>();
     fire.FireParticles.flames = flames.node();
-    fire.hitAudio.source = AddLoopSource(node, SizzleLoop());
+    fire.hitAudio.source = AddLoopSound(node, sound::Sizzle());
     return fire;
 }
 
@@ -52,7 +54,7 @@ level::TargetableObstacleObject& AddIce(Node& obstacle) {
         AddSpray(node, "Spill", kUp * 1.6f,
                  {.color = theme::kWaterPale, .rate = 25, .speed = {1, 3}, .angle = 80, .radius = 0.8f});
     ice.breakParticles = AddShards(node, kUp * 1.2f, Color::Hex(0xA9E6FC));
-    ice.hitAudio.source = AddLoopSource(node, GurgleLoop());
+    ice.hitAudio.source = AddLoopSound(node, sound::Filling());
     return ice;
 }
 
@@ -99,7 +101,7 @@ void BuildGlassCase(Node& node) {
     const Material pane{.color = Color::Hex(0x9FE2FF, 0.38f), .gloss = 1, .blend = Blend::Alpha, .order = 1};
     vessel.AddChild("Glass").SetLocalScale(1.04f).Add<MeshRenderer>(GlassCaseInside(), pane).castsShadow = false;
     glass.GlassBreakParticle = AddShards(node, kUp * 1.4f, theme::kWaterPale);
-    glass.fillAudio.source = AddLoopSource(node, GurgleLoop());
+    glass.fillAudio.source = AddLoopSound(node, sound::Filling());
 }
 
 void BuildFan(Node& node) {

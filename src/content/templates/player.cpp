@@ -3,6 +3,7 @@
 #include "content/models/hand_models.h"
 #include "content/screens/kit/theme.h"
 #include "content/templates/hose_hand.h"
+#include "content/templates/washer.h"
 #include "core/flow/game_manager.h"
 #include "core/layers.h"
 #include "level/render_screen_space_metaballs.h"
@@ -16,6 +17,7 @@
 #include "runner/player/forward_movement.h"
 #include "runner/player/input_movement.h"
 #include "runner/stack/stack.h"
+#include "runner/washer/pressure_washer_main.h"
 
 namespace sudsway::content {
 namespace {
@@ -38,7 +40,7 @@ struct Shot {
 };
 
 const Shot kShots[] = {
-    {PlayerState::running, {0, 8.7f, -8.3f}, 19.5f},    {PlayerState::washing, {0, 9.4f, -5.6f}, 38},
+    {PlayerState::running, {0, 8.7f, -8.3f}, 19.5f},    {PlayerState::washing, {0, 11.5f, -3.8f}, 48},
     {PlayerState::finishRunning, {0, 9.2f, -8.5f}, 21}, {PlayerState::ending, {0, 9.5f, -10.5f}, 22},
     {PlayerState::carWashing, {0, 7.6f, -7.4f}, 22},
 };
@@ -175,10 +177,12 @@ runner::PlayerController& AddPlayer(Node& scene) {
 
     player.LeftHandOrigin = character.AddChild("LeftHandOrigin", Vec3{-1.35f, kHandHeight, 0});
     player.LeftHand = AddLeftHand(*player.LeftHandOrigin);
-    player.rightHandMovingPositionAndRotation = character.AddChild("MovingPose", Vec3{0, kHandHeight, 0});
-    player.rightHandWashingPositionAndRotation =
-        character.AddChild("WashingPose", Vec3{0, 2.4f, 0}).SetLocalEuler({40, 0, 0});
+    // The washer's holder looks to the right, and swings down as it is raised.
+    player.rightHandMovingPositionAndRotation =
+        character.AddChild("MovingPose", Vec3{0, 0, -1.5f}).SetLocalEuler({0, 90, -30});
+    player.rightHandWashingPositionAndRotation = character.AddChild("WashingPose").SetLocalEuler({0, 90, 0});
     player.RightHand = character.AddChild("RightHand").SetActive(false);
+    player.pressureWasherMain = BuildWasherHand(*player.RightHand);
 
     AddMoneyStack(root, character);
     AddCameras(scene, character);

@@ -2,6 +2,8 @@
 
 #include "content/models/relay_models.h"
 #include "content/screens/kit/kit.h"
+#include "content/sounds/cover_sounds.h"
+#include "content/templates/cover_parts.h"
 #include "content/templates/level_object.h"
 #include "content/templates/small_effects.h"
 #include "content/templates/water_stream.h"
@@ -81,7 +83,7 @@ void BuildBalloon(Node& node) {
                                                .lifetime = {0.7f, 1},
                                                .angle = 75,
                                                .radius = 0.5f});
-    balloon.fillAudio.source = AddLoopSource(node, GurgleLoop());
+    balloon.fillAudio.source = AddLoopSound(node, sound::Filling());
 }
 
 void BuildCannon(Node& node) {
@@ -102,7 +104,7 @@ void BuildCannon(Node& node) {
                                            .angle = 13,
                                            .gravity = 2.2f});
     cannon.cannonWaterParticle->node().SetLocalEuler({-28, 0, 0});
-    cannon.fillAudio.source = AddLoopSource(node, GurgleLoop());
+    cannon.fillAudio.source = AddLoopSound(node, sound::Filling());
 
     const Vec2 size{240, 80};
     Node& gauge = AddRect(node, "Gauge", Placement::At({}, size));
@@ -182,7 +184,7 @@ void BuildWatermill(Node& node) {
     mill.millParticle = AddSpray(node, "Outfall", kUp * kGutterHeight,
                                  {.color = theme::kWater, .rate = 70, .speed = {1, 2.5f}, .size = {0.3f, 0.5f}});
     mill.millParticle->node().SetLocalEuler({-30, -90, 0});
-    mill.waterAudio = AddLoopSource(node, GurgleLoop());
+    mill.waterAudio = AddLoopSound(node, sound::Filling());
 }
 
 void BuildPortal(Node& node) {

@@ -1,18 +1,10 @@
 #include "content/templates/small_effects.h"
 
+#include "content/models/particle_textures.h"
 #include "core/layers.h"
-#include "platform/audio/synth.h"
 #include "platform/render/mesh_builder.h"
 
 namespace sudsway::content {
-
-const TexturePtr& DropTexture() {
-    static const TexturePtr disc = Texture::Generate(32, 32, [](Vec2 uv) {
-        const float shade = 1 - 0.22f * glm::distance(uv, Vec2{0.38f, 0.64f});
-        return Color{shade, shade, shade, glm::smoothstep(0.5f, 0.44f, glm::distance(uv, Vec2{0.5f}))};
-    });
-    return disc;
-}
 
 ParticleSystem& AddSpray(Node& parent, std::string name, Vec3 position, const Spray& spray) {
     Node& node = parent.AddChild(std::move(name), position).SetLocalEuler({-90, 0, 0}).SetLayer(core::layer::kDetail);
@@ -28,7 +20,7 @@ ParticleSystem& AddSpray(Node& parent, std::string name, Vec3 position, const Sp
     drops.startLifetime = spray.lifetime;
     drops.gravityModifier = spray.gravity;
     drops.sizeOverLifetime = {{0.4f, 1}, {1, 0}};
-    drops.material.texture = DropTexture();
+    drops.material.texture = Disc();
     return drops;
 }
 
@@ -65,29 +57,6 @@ runner::HosePump& AddPipe(Node& parent, std::vector<Vec3> path, Color color) {
     look.radius = 0.17f;
     look.material = {.color = color, .gloss = 0.7f};
     return pipe.Add<runner::HosePump>();
-}
-
-AudioSource& AddLoopSource(Node& node, ClipPtr clip) {
-    auto& source = node.Add<AudioSource>();
-    source.clip = std::move(clip);
-    source.loop = true;
-    return source;
-}
-
-const ClipPtr& GurgleLoop() {
-    static const ClipPtr clip = SynthesiseLoop("gurgle", 1.5f, [](Synth& s) {
-        s.Hiss(800, 0.04f, NoiseFilter::BandPass, 3);
-        s.Bubbles(0, 1.5f, 26, -5, 2, 0.13f);
-    });
-    return clip;
-}
-
-const ClipPtr& SizzleLoop() {
-    static const ClipPtr clip = SynthesiseLoop("sizzle", 1, [](Synth& s) {
-        s.Hiss(5200, 0.1f, NoiseFilter::HighPass);
-        s.Tremolo(17, 0.4f);
-    });
-    return clip;
 }
 
 }  // namespace sudsway::content

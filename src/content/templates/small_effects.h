@@ -1,12 +1,11 @@
 #pragma once
 
-#include "platform/audio/audio_source.h"
 #include "platform/effects/particle_system.h"
 #include "runner/hose/hose.h"
 
 namespace sudsway::content {
 
-// Effects and sounds that many runway objects are dressed with.
+// Effects that many runway objects are dressed with.
 
 struct Spray {
     Color color = kWhite;
@@ -25,17 +24,8 @@ struct Spray {
 ParticleSystem& AddSpray(Node& parent, std::string name, Vec3 position, const Spray& spray);
 /// A burst of glinting splinters.
 ParticleSystem& AddShards(Node& parent, Vec3 position, Color color);
-/// A shaded disc, for a drop.
-const TexturePtr& DropTexture();
 
 /// A hose along `path` that is held at both ends, in a solver of its own. Returns its pump.
 runner::HosePump& AddPipe(Node& parent, std::vector<Vec3> path, Color color);
-
-/// A source that loops `clip` once it is played.
-AudioSource& AddLoopSource(Node& node, ClipPtr clip);
-/// Water running into something.
-const ClipPtr& GurgleLoop();
-/// Water on fire.
-const ClipPtr& SizzleLoop();
 
 }  // namespace sudsway::content

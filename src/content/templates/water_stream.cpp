@@ -1,7 +1,7 @@
 #include "content/templates/water_stream.h"
 
 #include "content/data/catalogues.h"
-#include "content/templates/small_effects.h"
+#include "content/models/particle_textures.h"
 #include "core/layers.h"
 #include "platform/audio/synth.h"
 #include "platform/effects/line_renderer.h"
@@ -58,7 +58,7 @@ ParticleSystem& AddSplash(Node& parent, std::string name, FloatRange size) {
     splash.startSize = size;
     splash.gravityModifier = 2.2f;
     splash.sizeOverLifetime = {{0, 1}, {0.6f, 0.8f}, {1, 0}};
-    splash.material.texture = DropTexture();
+    splash.material.texture = Disc();
     return splash;
 }
 
@@ -69,14 +69,15 @@ ParticleSystem& AddFoam(Node& tip) {
     foam.startLifetime = {0.18f, 0.3f};
     foam.startSpeed = {1.5f, 3};
     foam.sizeOverLifetime = {{0, 0.5f}, {0.35f, 1}, {1, 0}};
-    foam.material.texture = DropTexture();
-    foam.material.order = 3;
+    foam.material.texture = Disc();
+    foam.material.order = 1;
     return foam;
 }
 
-AudioSource& AddSilentLoop(Node& node, ClipPtr clip) {
-    AudioSource& source = AddLoopSource(node, std::move(clip));
-    source.playOnEnable = true;
+AudioSource& AddLoop(Node& node, ClipPtr clip) {
+    auto& source = node.Add<AudioSource>();
+    source.clip = std::move(clip);
+    source.loop = source.playOnEnable = true;
     source.volume = 0;
     return source;
 }
@@ -99,8 +100,8 @@ void AddJet(Node& stream, Node& sway, runner::HoseWater& water) {
     jet.core = AddRibbon(sway, coreStreaks, 2);
     jet.splash = water.mainWaterParticle->subEmitters.front().system;
     jet.foam = AddFoam(*water.waterTipGO);
-    jet.spraySound = AddSilentLoop(stream, spray);
-    jet.splashSound = AddSilentLoop(stream, splashing);
+    jet.spraySound = AddLoop(stream, spray);
+    jet.splashSound = AddLoop(stream, splashing);
 }
 
 }  // namespace
@@ -122,7 +123,7 @@ runner::HoseWater& BuildWaterStream(Node& stream) {
     glints.shape.radius = 0.26f;
     glints.startSize = {0.08f, 0.17f};
     glints.stretch = 3;
-    glints.material.texture = DropTexture();
+    glints.material.texture = Disc();
     water.brightnessWaterParticle = glints;
 
     water.speedWaterParticle = AddFlow(sway, "SpeedLines");

@@ -14,8 +14,10 @@ void ForwardMovement::Awake() {
     PlayerController::OnEndingStarted.SubscribeWhileEnabled(this, &ForwardMovement::OnEndingStarted);
     PlayerController::OnEndingFinishReached.SubscribeWhileEnabled(this, endFastForward);
     PlayerController::OnCarWashReached.SubscribeWhileEnabled(this, endFastForward);
-    EndingFastforwardController::OnFastForwardSpeedChanged.SubscribeWhileEnabled(this,
-                                                                                 &ForwardMovement::ApplyFastForward);
+    EndingFastforwardController::OnFastForwardSpeedChanged.SubscribeWhileEnabled(this, [this] {
+        // The buttons fade out, and a tap on them then must not set a stopped character going.
+        if (PlayerController::instance->state() == PlayerState::finishRunning) ApplyFastForward();
+    });
 }
 
 void ForwardMovement::FixedUpdate() {

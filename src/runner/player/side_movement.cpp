@@ -14,6 +14,7 @@
 #include "platform/tween/node_tweens.h"
 #include "runner/player/input_movement.h"
 #include "runner/player/player_controller.h"
+#include "runner/washer/pressure_washer.h"
 
 namespace sudsway::runner {
 namespace {
@@ -39,6 +40,8 @@ void SideMovement::Awake() {
     PlayerController::OnWaterOffTriggerHit.SubscribeWhileEnabled(this, [this] { rb->SetKinematic(true); });
     PlayerController::OnCarWashReached.SubscribeWhileEnabled(this, &SideMovement::AllowUpAndDown);
     PlayerController::OnRentalManualWashStarted.SubscribeWhileEnabled(this, &SideMovement::AllowUpAndDown);
+    PressureWasher::OnWashingStarted.SubscribeWhileEnabled(this, &SideMovement::BeginWashing);
+    PressureWasher::OnWashingEnded.SubscribeWhileEnabled(this, &SideMovement::EndWashing);
 }
 
 void SideMovement::Start() {
