@@ -45,12 +45,6 @@ protected:
         session.Wait(seconds);
     }
 
-    void PutShower(Vec3 funnel, Vec3 head) {
-        auto& shower = level.Put<ShowerData>(content::kShowerId, funnel);
-        shower.ropeEndPos = funnel;
-        shower.ropeStartPos = head + kUp * 3.f;
-    }
-
     playtest::Session session;
     playtest::TestLevel level;
 };
@@ -82,14 +76,15 @@ TEST_F(RelayTest, TwoCannonsThatFaceEachOtherFireOnceEach) {
     EXPECT_NEAR(besideFirst.water, 50, 2.5);
 }
 
-TEST_F(RelayTest, ShowersPassWaterOnButNotRoundALoop) {
-    PutShower({0, 0, 8}, {0, 0, 30});
-    PutShower({0, 0, 30}, {0, 0, 8});
+TEST_F(RelayTest, AShowerPassesWaterOnButNotRoundALoop) {
+    auto& shower = level.Put<ShowerData>(content::kShowerId, {0, 0, 8});
+    shower.ropeEndPos = {0, 0, 8};
+    shower.ropeStartPos = {0, 3, 16};
+    level.Put<WaterSplitterData>(content::kSplitterId, {0, 0, 16}).SplitterAngleList = {180};
     level.Boot(session);
-    const Sponge &first = AddSponge({2, 0, 30}), &second = AddSponge({2, 0, 8});
+    const Sponge& underneath = AddSponge({2, 0, 16});
     Spray(1);
-    EXPECT_NEAR(first.water, WaterPerSecond(), 0.01);
-    EXPECT_NEAR(second.water, WaterPerSecond(), 0.01);
+    EXPECT_NEAR(underneath.water, WaterPerSecond(), 0.01);
 }
 
 TEST_F(RelayTest, SplittersGiveEachJetTheWholeStreamAndStopWithIt) {

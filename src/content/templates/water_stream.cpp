@@ -115,8 +115,8 @@ runner::HoseWater& BuildWaterStream(Node& stream) {
     droplets.node().SetLayer(core::layer::kMetaballs);
     droplets.rateOverTime = kDropletsPerUnit;
     droplets.sizeOverLifetime = {{0, 0.4f}, {0.3f, 1}, {1, 1.5f}};
-    droplets.subEmitters = {{AddSplash(stream, "Splash", {0.18f, 0.42f}), 0, 2},
-                            {AddSplash(stream, "DirtSplash", {0.25f, 0.5f}), 0, 3}};
+    droplets.subEmitters = {{AddSplash(stream, "Splash", {0.2f, 0.42f}), 0, 1},
+                            {AddSplash(stream, "DirtSplash", {0.2f, 0.4f}), 0, 2}};
     water.mainWaterParticle = droplets;
 
     ParticleSystem& glints = AddFlow(sway, "Glints");
