@@ -12,6 +12,7 @@
 #include "meta/feedback/floating_text.h"
 #include "platform/effects/particle_system.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/app.h"
 #include "platform/text/numbers.h"
 #include "platform/tween/node_tweens.h"
 #include "runner/player/forward_movement.h"
