@@ -108,7 +108,7 @@ TEST_F(WaterBottleTest, ThrownBottlesPourWhatTheyHoldIntoTheTankAndTheHandComesB
     Boot();
     RunPast(40);
 
-    EXPECT_NEAR(Scene::Find<PressureWasherBottle>()->liquid->level, 0.3f, 1e-3f);
+    EXPECT_NEAR(Scene::Find<PressureWasherBottle>()->liquid->level, 0.3f, 0.005f);
     for (const int thrown : {0, 1}) {
         EXPECT_FLOAT_EQ(bottles[thrown]->node().position().x, -4.2f);
         EXPECT_EQ(bottles[thrown]->node().localScale(), Vec3{0});

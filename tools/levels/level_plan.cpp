@@ -11,6 +11,7 @@ namespace {
 /// The runway starts behind the camera.
 constexpr float kLeadIn = 14;
 constexpr float kMoneyStackScale = 1.25f;
+constexpr float kWaterOffDistance = 4;
 
 level::BonusGateValues ValuesOf(const GatePlan& gate) {
     return {.GateStyle = gate.cover,
@@ -40,7 +41,6 @@ std::vector<Entry> OnCircle(Vec3 center, float radius, const std::vector<Plan>& 
     }
     return entries;
 }
-constexpr float kWaterOffDistance = 4;
 
 }  // namespace
 

@@ -21,8 +21,8 @@ const MeshPtr& GatePost() {
     static const MeshPtr mesh =
         MeshBuilder()
             .Lathe({{0.3f, 0}, {0.3f, 0.16f}, {0.24f, 0.26f}, {0.16f, 0.32f}, {0.16f, 2.4f}},
-                   {.color = Color::Hex(0xB4A0A0)}, 10)
-            .Capsule({0, 2.5f, 0}, {0, kGateHeight - 0.22f, 0}, 0.22f, {.color = Color::Hex(0xC4B4B4)}, 10)
+                   {.color = Color::Hex(0xB0A4A4)}, 10)
+            .Capsule({0, 2.5f, 0}, {0, kGateHeight - 0.22f, 0}, 0.22f, {.color = Color::Hex(0xC0B8B8)}, 10)
             .Build();
     return mesh;
 }
@@ -31,7 +31,7 @@ const MeshPtr& GateBar() {
     static const MeshPtr mesh = [] {
         const std::vector<Vec2> section{{-0.15f, -0.3f}, {-0.09f, -0.37f}, {0.09f, -0.37f}, {0.15f, -0.3f},
                                         {0.15f, 0.28f},  {0.08f, 0.37f},   {-0.08f, 0.37f}, {-0.15f, 0.28f}};
-        const Piece piece{.at = kUp * kGateBarHeight, .euler = {0, 90, 0}, .color = Color::Hex(0xB4A0A0)};
+        const Piece piece{.at = kUp * kGateBarHeight, .euler = {0, 90, 0}, .color = Color::Hex(0xB0A4A4)};
         return MeshBuilder().Extrude(section, 1, 0, piece).Build();
     }();
     return mesh;
@@ -90,7 +90,7 @@ const MeshPtr& GateSuds() {
 const MeshPtr& GateIce() {
     static const MeshPtr mesh = [] {
         MeshBuilder model;
-        model.RoundedBox({kGateModelWidth + 0.55f, kGateHeight - 0.05f, 0.66f}, 0.14f, {.at = kUp * 1.6f}, 1);
+        model.RoundedBox({kGateModelWidth + 0.5f, kGateOpening, 0.66f}, 0.14f, {.at = kUp * (kGateOpening / 2)}, 1);
         for (const float side : {-1.f, 1.f}) {
             AddCrystal(model, {side * 1.35f, 0, -0.4f}, 1.15f, side * -16);
             AddCrystal(model, {side * 0.98f, 0, -0.45f}, 0.6f, side * 14);
@@ -103,16 +103,15 @@ const MeshPtr& GateIce() {
 const MeshPtr& GateSnow() {
     static const MeshPtr mesh = [] {
         MeshBuilder model;
-        model.RoundedBox({kGateModelWidth + 0.66f, 0.26f, 0.76f}, 0.12f, {.at = kUp * (kGateHeight - 0.06f)});
+        model.RoundedBox({kGateModelWidth + 0.45f, 0.22f, 0.5f}, 0.1f, {.at = kUp * (kGateHeight - 0.06f)});
         Random scatter(2);
         for (int icicle = 0; icicle < 10; ++icicle) {
             const float length = scatter.Range(0.3f, 0.5f) * (icicle % 9 == 0 ? 2.4f : 1);
-            model.Cone(0, 0.11f, length, {.at = {Across(icicle, 10) * 1.3f, kGateHeight - 0.1f - length / 2, -0.33f}},
-                       5);
+            model.Cone(0, 0.11f, length, {.at = {Across(icicle, 10) * 1.3f, kGateOpening - length / 2, -0.33f}}, 5);
         }
         for (const float shift : {0.f, 0.26f})
             model.Box({0.1f - shift / 6, 1.1f, 0.01f},
-                      {.at = {shift - 1.15f, 1.9f - shift, -0.34f}, .euler = {0, 0, -30}});
+                      {.at = {shift - 1.15f, 1.35f - shift, -0.34f}, .euler = {0, 0, -30}});
         return model.Build();
     }();
     return mesh;

@@ -17,6 +17,16 @@ std::vector<Vec2> Outline(float margin) {
     return outline;
 }
 
+/// An arc from the collar to the side.
+std::vector<Vec3> Handle() {
+    std::vector<Vec3> path;
+    for (int step = 0; step <= 8; ++step) {
+        const float angle = Radians(122 - 25 * static_cast<float>(step));
+        path.emplace_back(0.52f + 0.45f * std::cos(angle), 1.53f + 0.45f * std::sin(angle), 0);
+    }
+    return path;
+}
+
 /// The `index`th of `count` places round the bottle.
 Vec3 Around(int index, int count, float radius, float y) {
     const float angle = 2 * kPi * static_cast<float>(index) / static_cast<float>(count);
@@ -31,7 +41,8 @@ const MeshPtr& BottleGlass() {
                                     .Edit([](Vertex& vertex) {
                                         // Glass is seen by its edges.
                                         const float edge = std::abs(vertex.normal.x);
-                                        vertex.color = Color32::From(kWhite.WithAlpha(0.36f + 0.64f * edge * edge));
+                                        vertex.color =
+                                            Color32::From(kWhite.WithAlpha(0.16f + 0.84f * edge * edge * edge));
                                     })
                                     .Build();
     return mesh;
@@ -52,19 +63,13 @@ const MeshPtr& BottleInside() {
 }
 
 const MeshPtr& BottleTrim() {
-    static const MeshPtr mesh =
-        MeshBuilder()
-            .Lathe({{0.66f, 0}, {0.73f, 0.07f}, {0.72f, 0.17f}, {0.66f, 0.17f}}, {.color = theme::kHeader}, kSides)
-            .Torus(0.27f, 0.055f, {.at = kUp * 1.9f, .color = theme::kHeader}, 10)
-            .Tube({{0.28f, 1.9f, 0},
-                   {0.62f, 1.98f, 0},
-                   {0.9f, 1.84f, 0},
-                   {0.98f, 1.5f, 0},
-                   {0.88f, 1.2f, 0},
-                   {0.68f, 1.1f, 0}},
-                  {{0, 0.08f}}, {.color = theme::kHeader}, 6)
-            .Capsule({-0.4f, 0.55f, -0.57f}, {-0.4f, 1.2f, -0.57f}, 0.04f, {}, 4)
-            .Build();
+    static const MeshPtr mesh = MeshBuilder()
+                                    .Lathe({{0, 0}, {0.66f, 0}, {0.73f, 0.07f}, {0.72f, 0.17f}, {0.66f, 0.17f}},
+                                           {.color = theme::kHeader}, kSides)
+                                    .Torus(0.27f, 0.055f, {.at = kUp * 1.9f, .color = theme::kHeader}, 10)
+                                    .Tube(Handle(), {{0, 0.085f}}, {.color = theme::kHeader}, 6)
+                                    .Capsule({-0.4f, 0.55f, -0.57f}, {-0.4f, 1.2f, -0.57f}, 0.04f, {}, 4)
+                                    .Build();
     return mesh;
 }
 
@@ -82,14 +87,13 @@ const MeshPtr& BottleCrack() {
         };
         MeshBuilder model;
         const Piece ink{.color = theme::kInk};
-        model.Sphere(0.13f, {.at = onGlass({0, 0}), .scale = {1, 1, 0.3f}, .color = theme::kInk}, 6);
-        for (const float degrees : {10.f, 75.f, 150.f, 205.f, 290.f}) {
-            const Vec2 out{std::cos(Radians(degrees)), std::sin(Radians(degrees))}, aside{-out.y, out.x};
-            const Vec3 first = onGlass(out * 0.22f + aside * 0.06f), second = onGlass(out * 0.32f - aside * 0.05f);
-            model.Capsule(onGlass({0, 0}), first, 0.035f, ink, 4)
-                .Capsule(first, second, 0.028f, ink, 4)
-                .Capsule(second, onGlass(out * 0.5f + aside * 0.03f), 0.02f, ink, 4);
+        const Vec2 zigzag[] = {{-0.52f, 0.12f}, {-0.33f, -0.1f}, {-0.17f, 0.12f}, {0, -0.08f},
+                               {0.16f, 0.15f},  {0.33f, -0.08f}, {0.52f, 0.06f}};
+        for (std::size_t i = 1; i < std::size(zigzag); ++i) {
+            const float width = 0.065f - 0.045f * std::abs(zigzag[i - 1].x + zigzag[i].x);
+            model.Capsule(onGlass(zigzag[i - 1]), onGlass(zigzag[i]), width, ink, 4);
         }
+        model.Capsule(onGlass(zigzag[4]), onGlass({0.1f, 0.42f}), 0.025f, ink, 4);
         return model.Build();
     }();
     return mesh;
@@ -99,8 +103,7 @@ const MeshPtr& BottleMud() {
     static const MeshPtr mesh = [] {
         MeshBuilder model;
         model.Lathe({{1.1f, 0.01f}, {1.02f, 0.1f}, {0.75f, 0.22f}}, {}, 9);
-        // Twice, since one coat is too thin to pass for mud.
-        for (const float margin : {0.04f, 0.06f}) model.Lathe(Outline(margin), {}, kSides);
+        model.Lathe(Outline(0.05f), {}, kSides);
         Random scatter(4);
         for (int lump = 0; lump < 6; ++lump)
             model.Sphere(scatter.Range(0.2f, 0.32f), {.at = Around(lump, 6, 0.85f, 0.08f), .scale = {1, 0.7f, 1}}, 6);

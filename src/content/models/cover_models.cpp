@@ -20,7 +20,7 @@ float Blotch(Vec2 p) {
 const TexturePtr& MudTexture() {
     static const TexturePtr texture = Texture::Generate(128, 128, [](Vec2 uv) {
         const float blotch = Blotch(uv * 15.f);
-        const float shade = blotch > 0.42f ? 0.72f : blotch < -0.55f ? 1 : 0.88f;
+        const float shade = blotch > 0.42f ? 0.6f : blotch < -0.5f ? 1 : 0.82f;
         const float fromSide = 0.45f - std::abs(uv.x - 0.5f) + 0.045f * Blotch(uv * 26.f);
         const float fromTop = 0.83f - uv.y + 0.08f * std::sin(uv.x * 23) + 0.07f * std::sin(uv.x * 9 + 1);
         return Color{shade, shade, shade, Shape(std::min(fromSide, fromTop), 0.012f).a};
@@ -38,27 +38,13 @@ const TexturePtr& FlameTexture() {
     return texture;
 }
 
-const TexturePtr& SparkleTexture() {
-    static const TexturePtr texture = Texture::Generate(48, 48, [](Vec2 uv) {
-        const Vec2 offset = glm::abs(uv * 2.f - 1.f);
-        return Shape(1 - std::sqrt(offset.x) - std::sqrt(offset.y), 0.06f);
-    });
-    return texture;
-}
-
-const TexturePtr& DropTexture() {
-    static const TexturePtr texture =
-        Texture::Generate(24, 24, [](Vec2 uv) { return Shape(0.48f - glm::length(uv - 0.5f), 0.08f); });
-    return texture;
-}
-
 const MeshPtr& SoapBubble() {
     static const MeshPtr mesh =
         MeshBuilder()
             .Sphere(1, {}, 10)
             .Edit([](Vertex& vertex) {
-                const Color sheen = Lerp(Color::Hex(0xFFB8EA), Color::Hex(0xA8DCFF), (vertex.position.x + 1) / 2);
-                vertex.color = Color32::From(Lerp(sheen, kWhite, Clamp01(vertex.position.y + 0.1f)));
+                const Color sheen = Lerp(Color::Hex(0xFF8ADC), Color::Hex(0x7FB4FF), (vertex.position.x + 1) / 2);
+                vertex.color = Color32::From(Lerp(sheen, kWhite, Clamp01(vertex.position.y - 0.15f)));
             })
             .Build();
     return mesh;

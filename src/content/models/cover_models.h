@@ -9,9 +9,6 @@ namespace sudsway::content {
 /// A mottled splat in greys, to be tinted. It is solid along the bottom and ragged at its other edges.
 const TexturePtr& MudTexture();
 const TexturePtr& FlameTexture();
-const TexturePtr& SparkleTexture();
-/// A round drop with a crisp edge.
-const TexturePtr& DropTexture();
 
 /// Of radius 1, with a soapy sheen.
 const MeshPtr& SoapBubble();

@@ -20,7 +20,7 @@ constexpr float kSignZ = -0.42f;
 
 void AddFrame(level::BonusGate& gate) {
     // The gate tints its frame pure green or red, and the glow softens that to the game's own colours.
-    const Material paint{.color = Color::Hex(0x808080), .emission = Color::Hex(0x3C3444), .gloss = 0.8f};
+    const Material paint{.color = Color::Hex(0x808080), .emission = Color::Hex(0x383A48), .gloss = 0.8f};
     const auto add = [&](std::string name, const MeshPtr& mesh) -> Node& {
         Node& part = gate.node().AddChild(std::move(name));
         gate.gateMeshes.emplace_back(part.Add<MeshRenderer>(mesh, paint));
@@ -43,7 +43,7 @@ void AddFrame(level::BonusGate& gate) {
 void AddSign(level::BonusGate& gate) {
     Node& sign = AddSignCanvas(gate.node(), kSignZ);
     gate.txtTitle = AddSignLabel(sign, kGateBarHeight + 0.04f, 7.2f);
-    gate.txtAmount = AddSignLabel(sign, 1.6f, 13.5f);
+    gate.txtAmount = AddSignLabel(sign, 1.68f, 13.5f);
     gate.txtAmount->shrinkToFit = false;
     gate.txtAmount->color = Color::Hex(0xEDE3CF);
     gate.imgMoney = AddIcon(sign, "bills", Placement::At({0, kGateBarHeight}, {120, 120})).node().SetLocalScale(0.01f);

@@ -51,7 +51,7 @@ BottleStyleObject& BuildBurning(Node& node) {
     auto& cover = AddHoldingCover<level::BottleBurning>(node, "Burning", sound::Sizzle());
     cover.embers = node.Add<MeshRenderer>(
         BottleEmbers(), Material{.color = Color::Hex(0xFF6A14), .emission = Color::Hex(0x401000), .gloss = 0});
-    cover.fire.flames = AddFlames(node, {1.3f, 0.9f}, 2);
+    cover.fire.flames = AddFlames(node, {1.5f, 0.5f}, 2);
     auto& flames = cover.fire.flames->Require<ParticleSystem>();
     flames.material = OverGlass(flames.material);
     cover.vapour.particles = AddSteam(node, {0, 0.8f, -0.6f});
@@ -98,6 +98,7 @@ level::RopeTear& AddTurn(level::BottleRope& cover, RopeRenderer::Style style, Tu
     tear.rope->stiffness = 1;
     // The halves fall open rather than spring back through the glass.
     tear.stretchingScaleValue = 0.8f;
+    tear.disabledDuration = 0.35f;
     cover.ropes.listOfAllRopeTear.emplace_back(tear);
     return tear;
 }

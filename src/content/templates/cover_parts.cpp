@@ -1,6 +1,7 @@
 #include "content/templates/cover_parts.h"
 
 #include "content/models/cover_models.h"
+#include "content/models/particle_textures.h"
 #include "content/screens/kit/kit.h"
 #include "core/layers.h"
 #include "platform/effects/particle_system.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr float kRopeSleepDistance = 45;
 constexpr float kSparkleSeconds = 1;
+/// Over the stream's foam, which lands just where the numbers are.
+constexpr int kSignOrder = 3;
 
 ParticleSystem& AddUpwardEmitter(Node& parent, std::string name, Vec3 place) {
     return parent.AddChild(std::move(name), place).SetLocalEuler({-90, 0, 0}).Add<ParticleSystem>();
@@ -36,8 +39,8 @@ void BuildSparkles(Node& node, const ClipPtr& sound, Color color, float radius) 
     sparkles.drag = 3;
     sparkles.randomColors = {{0, kWhite}, {0.5f, color}};
     sparkles.sizeOverLifetime = {{0, 0.3f}, {0.2f, 1}, {1, 0}};
-    sparkles.material.texture = SparkleTexture();
-    sparkles.material.order = 2;
+    sparkles.material.texture = Sparkle();
+    sparkles.material.order = kCoverOrder + 1;
 }
 
 }  // namespace
@@ -59,11 +62,11 @@ Material MudMaterial() {
 
 Material SudsMaterial() {
     return {
-        .color = Color::Hex(0xF4E6FF), .emission = Color::Hex(0x282430), .blend = Blend::Alpha, .order = kCoverOrder};
+        .color = Color::Hex(0xE2C4FF), .emission = Color::Hex(0x282430), .blend = Blend::Alpha, .order = kCoverOrder};
 }
 
 Material IceMaterial() {
-    return {.color = Color::Hex(0x8FDCFF, 0.68f),
+    return {.color = Color::Hex(0x6CCBFF, 0.66f),
             .emission = Color::Hex(0x102430),
             .gloss = 1,
             .blend = Blend::Alpha,
@@ -101,7 +104,7 @@ ParticleSystem& AddDrops(Node& node, float rate, float speed) {
     drops.gravityModifier = 1.2f;
     drops.randomColors = {{0.4f, theme::kWater}, {1, theme::kWaterPale}};
     drops.sizeOverLifetime = {{0.7f, 1}, {1, 0.3f}};
-    drops.material.texture = DropTexture();
+    drops.material.texture = Disc();
     return drops;
 }
 
@@ -151,8 +154,8 @@ level::Foam AddFoam(Node& cover, MeshRenderer& suds, const std::vector<BubblePla
 
     level::Foam foam{.mesh = suds, .popParticle = pop};
     for (const BubblePlace& place : bubbles) {
-        Node& bubble = cover.AddChild("Bubble", place.at).SetLocalScale(place.radius);
-        bubble.Add<MeshRenderer>(SoapBubble(), Material{.emission = Color::Hex(0x201C28), .gloss = 1}).castsShadow =
+        Node& bubble = cover.AddChild("Bubble", place.at).SetLocalScale(place.radius).SetLayer(core::layer::kDetail);
+        bubble.Add<MeshRenderer>(SoapBubble(), Material{.emission = Color::Hex(0x100C18), .gloss = 1}).castsShadow =
             false;
         foam.bubbles.emplace_back(bubble);
     }
@@ -165,11 +168,11 @@ void AddRopeSolver(Node& cover) {
 
 level::RopeTear& AddTearableRope(Node& cover, RopeRenderer::Style style, std::vector<Vec3> path) {
     const bool isChain = style == RopeRenderer::Style::Chain;
-    Node& node = cover.AddChild(isChain ? "Chain" : "Rope");
+    Node& node = cover.AddChild(isChain ? "Chain" : "Rope").SetLayer(core::layer::kDetail);
     auto& look = node.Add<RopeRenderer>();
     look.style = style;
     look.radius = isChain ? 0.135f : 0.1f;
-    look.material = isChain ? Material{.color = Color::Hex(0x707C92), .gloss = 0.9f}
+    look.material = isChain ? Material{.color = Color::Hex(0x4A5670), .gloss = 0.9f}
                             : Material{.color = Color::Hex(0xD99A4A), .gloss = 0};
 
     auto& tear = node.Add<level::RopeTear>();
@@ -195,7 +198,7 @@ CoverGauge AddCoverGauge(Node& canvas, float height, float width) {
 
 Node& AddSignCanvas(Node& object, float z) {
     Node& canvas = object.AddChild("Sign", kForward * z);
-    canvas.Add<Canvas>(Canvas::Mode::World).receivesInput = false;
+    canvas.Add<Canvas>(Canvas::Mode::World, kSignOrder).receivesInput = false;
     return canvas;
 }
 

@@ -3,7 +3,6 @@
 #include "content/models/bonus_gate_models.h"
 #include "content/sounds/cover_sounds.h"
 #include "content/templates/cover_parts.h"
-#include "core/layers.h"
 #include "platform/effects/liquid_volume.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/random.h"
@@ -102,7 +101,7 @@ GateStyleObject& BuildRope(Node& node) {
     for (const Vec2& heights : kRopeHeights) {
         level::RopeTear& tear = AddSpan(node, RopeRenderer::Style::Twisted, heights, half - kRopeSlack);
         Node& left = tear.node().AddChild("Left", tear.rope->path.front());
-        left.Add<level::RopeEndSmoothFollow>().target = leftPost;
+        left.Add<level::ropeEndsmoothFollow>().target = leftPost;
         PinEnd(tear, left);
 
         Node& winch = tear.node().AddChild("Winch", {half - ParticleAttachmentTarget::kTautX, heights.y, kRopeZ});
@@ -119,7 +118,7 @@ GateStyleObject& BuildChain(Node& node) {
     AddRopeSolver(node);
     for (const Vec2& heights : kChainHeights) {
         level::RopeTear& tear = AddSpan(node, RopeRenderer::Style::Chain, heights, WidthOf(node) / 2);
-        tear.rope->stretchingScale = 1.015f;
+        tear.rope->stretchingScale = 0.98f;
         for (const Vec3& end : tear.rope->path) {
             auto& shake = tear.node().AddChild("End", end).Add<level::ParticleAttachmentTargetShake>();
             shake.endPos = end + Vec3{0, 0.1f, 0.08f};

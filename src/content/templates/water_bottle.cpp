@@ -24,17 +24,21 @@ constexpr float kInsideTravelScale = 2.5f;
 void AddBody(level::WaterBottle& bottle) {
     Node& body = bottle.node().AddChild("Body");
     bottle.body = body;
-    const Material glass{
-        .color = Color::Hex(0x8FD0FF, 0.8f), .emission = Color::Hex(0x101820), .gloss = 1, .blend = Blend::Alpha};
+    const Material glass{.color = Color::Hex(0x3FA4F5, 0.85f), .gloss = 1, .blend = Blend::Alpha};
     body.Add<MeshRenderer>(BottleGlass(), glass);
     body.Add<MeshRenderer>(BottleTrim(), Material{.gloss = 0.8f});
     bottle.cap = body.AddChild("Cap");
     bottle.cap->Add<MeshRenderer>(BottleCap(), Material{.gloss = 0.7f});
 
+    // Tipped as it is thrown, the bottle would be seen end on. Its body turns side on instead, mouth to the channel.
+    const Quat untip = glm::conjugate(Euler(level::WaterBottle::kPouringAngles));
+    bottle.pourPose =
+        bottle.node().AddChild("PourPose", untip * Vec3{1.6f, 1, 1.8f}).SetLocalRotation(untip * Euler({0, 0, 138}));
+
     bottle.liquid = body.Add<LiquidVolume>();
     bottle.liquid->mesh = BottleInside();
-    bottle.liquid->color = Color::Hex(0x0070FF);
-    bottle.liquid->surfaceColor = Color::Hex(0x40D0FF);
+    bottle.liquid->color = Color::Hex(0x0058F0);
+    bottle.liquid->surfaceColor = Color::Hex(0x10A8FF);
 }
 
 void AddCrack(level::WaterBottle& bottle) {
@@ -58,14 +62,17 @@ void AddWaterEffects(level::WaterBottle& bottle) {
     fizz.simulationSpace = Space::Self;
     bottle.fillParticle.particles = fizz;
 
-    auto& gush = AddDrops(node.AddChild("Mouth", kUp * kBottleMouthHeight).SetLocalEuler({-90, 0, 0}), 130, 3.5f);
+    auto& gush =
+        AddDrops(bottle.body->AddChild("Mouth", kUp * kBottleMouthHeight).SetLocalEuler({-90, 0, 0}), 150, 1.2f);
+    gush.gravityModifier = 3;
+    gush.randomColors = {{0, theme::kHeader}, {0.6f, theme::kWater}, {1, kWhite}};
     gush.shape = {.radius = 0.15f, .angle = 32};
     gush.startSize = {0.25f, 0.55f};
     bottle.dropParticle = gush;
 
     bottle.fillAudio = AddLoopSound(node, sound::Filling());
     bottle.pourAudio = AddLoopSound(node, sound::Pouring());
-    bottle.cleanFeedbacks = AddSparkleFeedback(node, sound::Squeak(), theme::kWaterPale, 1.1f, 0.9f);
+    bottle.cleanFeedbacks = AddSparkleFeedback(node, sound::Squeak(), theme::kWater, 1.1f, 0.9f);
     bottle.filledFeedbacks = AddSparkleFeedback(node, sound::BottleFull(), theme::kMoney, 1.8f, 0.7f);
 }
 
@@ -86,6 +93,14 @@ level::WaterBottleData& BuildMadeBottle(Node& node) {
     return record;
 }
 
+/// Tinted, to be seen through the glass round it.
+level::WaterBottleData& BuildInnerBottle(Node& node) {
+    level::WaterBottleData& record = BuildMadeBottle(node);
+    Material& glass = node.Require<level::WaterBottle>().body->Require<MeshRenderer>().material;
+    glass.color = Color::Hex(0xE02CC0);
+    return record;
+}
+
 }  // namespace
 
 void BuildWaterBottle(Node& node) {
@@ -102,7 +117,7 @@ void BuildWaterBottle(Node& node) {
     bottle.bottleStyleObjects = BottleCovers();
 
     auto& inside = node.Add<level::InsideBottleController>();
-    inside.bottleTemplate = BuildMadeBottle;
+    inside.bottleTemplate = BuildInnerBottle;
     inside.travelScale = kInsideTravelScale;
 }
 

@@ -70,7 +70,7 @@ ParticleSystem& AddFoam(Node& tip) {
     foam.startSpeed = {1.5f, 3};
     foam.sizeOverLifetime = {{0, 0.5f}, {0.35f, 1}, {1, 0}};
     foam.material.texture = Disc();
-    foam.material.order = 3;
+    foam.material.order = 1;
     return foam;
 }
 

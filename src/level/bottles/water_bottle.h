@@ -18,6 +18,9 @@ class ReplaceLevelObject;
 /// pours what it holds into the water road (water_bottle_throw.cpp). Water is counted in pounds.
 class WaterBottle final : public Component, public runner::IWaterTarget {
 public:
+    /// How a thrown bottle hangs over the water road.
+    static inline const Vec3 kPouringAngles{-45, 0, 180};
+
     Event<> OnBottleStartedFilling, OnBottleFilled, OnBottleCollected;
 
     /// Off for a bottle inside another.
@@ -28,6 +31,8 @@ public:
 
     /// The glass with its water and its cover, which wobbles under the stream, and its cap.
     Ref<Node> body, cap;
+    /// Where the body swings to in flight.
+    Ref<Node> pourPose;
     Ref<LiquidVolume> liquid;
     Ref<AudioSource> fillAudio, pourAudio;
     HitParticles fillParticle;

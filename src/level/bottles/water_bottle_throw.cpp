@@ -17,10 +17,17 @@ using core::AudioManager;
 constexpr float kShownTopUp = 0.28f;
 /// Over the water road; z counts from where the throw starts.
 const Vec3 kLanding{-4.2f, 2.2f, 10};
-const Vec3 kPouringAngles{-45, 0, 180};
 constexpr float kFlightSeconds = 0.6f, kFlightArc = 2;
 constexpr float kRoadReach = 10;
 constexpr float kPourSeconds = 0.5f, kShrinkSeconds = 0.3f;
+
+void SwingTo(Node& body, const Node& pose) {
+    TweenFloat(body, 0, 1, kFlightSeconds,
+               [&body, place = pose.localPosition(), turn = pose.localRotation()](float share) {
+                   body.SetLocalPosition(place * share).SetLocalRotation(glm::slerp(Quat{1, 0, 0, 0}, turn, share));
+               })
+        .SetEase(Ease::InOutSine);
+}
 
 WaterRoad* RoadBelow(Vec3 position) {
     const auto hit = Physics::Raycast(position, -kUp, kRoadReach, MaskOf(core::layer::kWaterRoad));
@@ -60,6 +67,7 @@ Sequence WaterBottle::FlyAndPour() {
     AudioManager::Play(&AudioManager::woosh);
     TweenJump(node(), kLanding + kForward * node().position().z, kFlightArc, 1, kFlightSeconds);
     TweenRotate(node(), kPouringAngles, kFlightSeconds).SetEase(Ease::OutSine);
+    SwingTo(*body, *pourPose);
     co_await Seconds(kFlightSeconds);
 
     // Sequences run ahead of tweens, so the last step of the flight is still to come.

@@ -64,7 +64,7 @@ void ParticleAttachmentTargetChainBottle::OpenRigid() {
     body->useGravity = true;
 }
 
-void RopeEndSmoothFollow::Update() {
+void ropeEndsmoothFollow::Update() {
     if (!target) return;
     node().Translate(kRight * ((target->position().x - node().position().x) * kFollowShare), Space::World);
 }

@@ -60,7 +60,7 @@ private:
 };
 
 /// Creeps sideways towards `target`.
-class RopeEndSmoothFollow final : public Component {
+class ropeEndsmoothFollow final : public Component {
 public:
     Ref<Node> target;
 

@@ -143,9 +143,12 @@ void BonusGate::Grow(float power) {
         core::AudioManager::Play(&core::AudioManager::tick);
         Bounce();
     }
-    if ((bonus().amount < 0) != wasNegative) {
-        ShowSign();
-        Light();
+    if (wasNegative && bonus().amount >= 0) {
+        SetPositive();
+        LightUp();
+    } else if (!wasNegative && bonus().amount < 0) {
+        SetNegative();
+        LightDown();
     }
 }
 

@@ -82,10 +82,16 @@ private:
     int ShownAmount() const;
     void ShowStartingColors();
     void SetHidden(bool hideNumber, bool hideBonusType);
-    /// Green for a bonus of 0 or more, red below.
-    void ShowSign();
+    // Each colours the frame, and gives the title away.
+    void SetPositive();
+    void SetNegative();
+    void Reveal(Color frameColor);
     void TintFrame(Color color);
-    void Light();
+    // Each colours the panel of a clean gate.
+    void LightUp();
+    void LightDown();
+    void Light(Color panelColor);
+    bool hasGreyFrame() const { return data_->HideBonus || data_->GateStyle == GateStyle::foam; }
     void AdjustVisual();
     void Bounce();
 

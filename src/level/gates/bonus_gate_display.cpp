@@ -76,8 +76,10 @@ int BonusGate::ShownAmount() const {
 void BonusGate::ShowStartingColors() {
     if (cover_ && (cover_->HidesBonusName || cover_->HidesBonusValue)) {
         SetHidden(cover_->HidesBonusValue, cover_->HidesBonusName);
+    } else if (bonus().amount >= 0) {
+        SetPositive();
     } else {
-        ShowSign();
+        SetNegative();
     }
     backgroundMesh->node().SetActive(!cover_ || cover_->ShowBackground);
 }
@@ -89,8 +91,16 @@ void BonusGate::SetHidden(bool hideNumber, bool hideBonusType) {
     wasDataHidden_ = hideNumber || hideBonusType;
 }
 
-void BonusGate::ShowSign() {
-    TintFrame(bonus().amount >= 0 ? kPositiveColor : kNegativeColor);
+void BonusGate::SetPositive() {
+    Reveal(kPositiveColor);
+}
+
+void BonusGate::SetNegative() {
+    Reveal(kNegativeColor);
+}
+
+void BonusGate::Reveal(Color frameColor) {
+    TintFrame(frameColor);
     txtTitle->text = bonus().Title();
     data_->HideBonus = false;
 }
@@ -99,10 +109,18 @@ void BonusGate::TintFrame(Color color) {
     for (const Ref<MeshRenderer>& mesh : gateMeshes) TweenColor(*mesh, color, kTintSeconds);
 }
 
-void BonusGate::Light() {
-    if (data_->HideBonus || data_->GateStyle == GateStyle::foam) ShowSign();
-    const Color color = bonus().amount >= 0 ? backgroundCleanColorPositive : backgroundCleanColorNegative;
-    TweenColor(*backgroundMesh, color, kTintSeconds);
+void BonusGate::LightUp() {
+    if (hasGreyFrame()) SetPositive();
+    Light(backgroundCleanColorPositive);
+}
+
+void BonusGate::LightDown() {
+    if (hasGreyFrame()) SetNegative();
+    Light(backgroundCleanColorNegative);
+}
+
+void BonusGate::Light(Color panelColor) {
+    TweenColor(*backgroundMesh, panelColor, kTintSeconds);
     txtAmount->color = kWhite;
 }
 
@@ -112,7 +130,11 @@ void BonusGate::AdjustVisual() {
     if (cover_) cover_->Clear(dirt_.share());
     if (!IsClean()) return;
     if (cover_) cover_->Hide();
-    Light();
+    if (bonus().amount >= 0) {
+        LightUp();
+    } else {
+        LightDown();
+    }
 }
 
 void BonusGate::Bounce() {
