@@ -9,6 +9,7 @@
 #include "platform/effects/paint.h"
 #include "playtest/autopilot.h"
 #include "playtest/finger.h"
+#include "playtest/player.h"
 #include "playtest/test_level.h"
 #include "runner/player/forward_movement.h"
 #include "runner/player/input_movement.h"
@@ -215,7 +216,7 @@ TEST_F(WasherTest, BottlesThatAPlayerFillsBuyAWiderWasherThatPaysForTheFloor) {
     };
 
     const float moneyBefore = PlayerData::Money().Value();
-    core::GameManager::StartLevel();
+    playtest::StartLevel(session);
     playUntil(PlayerState::washing);
     EXPECT_GE(PlayerData::MaxWaterGunLevelReached(), 2);
     EXPECT_GT(PlayerData::WasherWidth(), 0.5f);

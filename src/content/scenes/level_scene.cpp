@@ -2,9 +2,13 @@
 
 #include "content/data/catalogues.h"
 #include "content/data/level_catalogue.h"
+#include "content/screens/hud.h"
 #include "content/screens/kit/kit.h"
+#include "content/screens/level_complete_screen.h"
 #include "content/screens/loading_screen.h"
+#include "content/screens/menu.h"
 #include "content/screens/overlays.h"
+#include "content/screens/reward_dialog_screen.h"
 #include "content/screens/washing_hud.h"
 #include "content/sounds/game_sounds.h"
 #include "content/templates/player.h"
@@ -22,7 +26,16 @@ void AddManagers(Node& scene) {
     scene.AddChild("GameManager").Add<core::GameManager>();
     scene.AddChild("PlaytimeCounter").Add<core::PlaytimeCounter>();
     scene.AddChild("AudioManager", BuildAudioManager);
-    AddScreen(scene, "Dialogs", theme::kDialogOrder).Add<core::DialogFactory>();
+    auto& dialogs = AddScreen(scene, "Dialogs", theme::kDialogOrder).Add<core::DialogFactory>();
+    dialogs.Add<meta::RewardDialog>(BuildRewardDialog);
+}
+
+void AddScreens(Node& scene) {
+    meta::UI& ui = AddOverlays(scene);
+    AddHud(scene, ui);
+    AddWashingHud(scene);
+    AddMenu(scene);
+    AddLevelCompleteScreen(scene);
 }
 
 }  // namespace
@@ -32,8 +45,7 @@ void BuildLevelScene(Node& scene) {
     scene.AddChild("LevelManager", BuildLevelManager);
     AddScenery(scene);
     AddPlayer(scene);
-    AddOverlays(scene);
-    AddWashingHud(scene);
+    AddScreens(scene);
     AddLoadingScreen(scene);
 }
 
