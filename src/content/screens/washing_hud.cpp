@@ -69,12 +69,12 @@ Text& BuildCleaningText(Node& node) {
 }
 
 void AddCleaningTexts(Node& screen, ChannelCounterText& counter) {
-    auto& texts = AddRect(screen, "CleaningTexts", Placement::At({0, 300}, {})).Add<level::CleaningTextGenerator>();
+    auto& texts = AddRect(screen, "CleaningTexts", Placement::At({0, 120}, {})).Add<level::CleaningTextGenerator>();
     texts.textTemplate = BuildCleaningText;
     texts.dirtyAreaClearCounter = counter;
     texts.textGroups = {
         {0.9f, 1, {"Spotless!", "Perfect!", "Squeaky clean!"}, theme::kMoney},
-        {0.6f, 0.9f, {"Sparkling!", "Amazing!", "What a shine!"}, theme::kGood},
+        {0.6f, 0.9f, {"Sparkling!", "Amazing!", "What a shine!"}, theme::kGood.Shaded(0.25f)},
         {0.3f, 0.6f, {"Great!", "Nice wash!", "Looking good!"}, theme::kWaterPale},
         {0, 0.3f, {"Good start!", "Keep scrubbing!"}, kWhite},
     };
