@@ -119,6 +119,7 @@ TexturePtr Relief(float steepness, const std::function<float(Vec2 uv)>& height) 
         return Color{Clamp01(0.5f + slope.x), Clamp01(0.5f + slope.y), 1, 1};
     });
     relief->wrap = Texture::Wrap::Repeat;
+    relief->filter = Texture::Filter::Mipmapped;
     return relief;
 }
 

@@ -9,9 +9,9 @@ namespace {
 
 constexpr Color kSteel = Color::Hex(0xDCE6F2);
 /// The middle of the bottom of the tank, which stands over the channel.
-const Vec3 kTank{-4.45f, 0.9f, 0.6f}, kPump{4.35f, 0, 0.6f};
+const Vec3 kTank{-4.45f, kTankBottom, 0.6f}, kPump{4.35f, 0, 0.6f};
 constexpr float kTankRadius = 1.05f, kTankHeight = 3.5f;
-constexpr float kChannelX = -4.62f;
+constexpr float kChannelX = -4.62f, kChannelWidth = 0.98f, kChannelDepth = 0.3f;
 
 void AddTank(MeshBuilder& model) {
     const Vec3 top = kTank + kUp * kTankHeight;
@@ -26,10 +26,12 @@ void AddTank(MeshBuilder& model) {
         .Box({0.8f, 0.08f, 0.12f}, {.at = top + kUp * 1.05f, .color = theme::kBad})
         .Tube({{kChannelX, -0.3f, -1.7f}, {kChannelX, 0.25f, -1.55f}, {kChannelX, 0.45f, -1.1f}, {kChannelX, 0.45f, 0}},
               {{0, 0.4f}, {0.3f, 0.28f}}, {.color = kSteel}, 10);
+    // A white back wall, seen only from inside, sets the water off from the scenery.
+    model.Lathe({{kTankRadius, kTankHeight}, {kTankRadius, 0.02f}, {0, 0.02f}}, {.at = kTank}, 20);
     // A mark for each tier.
     for (int tier = 1; tier < kWasherModelCount; ++tier) {
-        const float height = kTankHeight * static_cast<float>(tier) / kWasherModelCount;
-        model.Torus(kTankRadius + 0.05f, 0.025f, {.at = kTank + kUp * height}, 16);
+        const Vec3 mark{0.3f, kTankHeight * static_cast<float>(tier) / kWasherModelCount, -kTankRadius};
+        model.Box({0.45f, 0.07f, 0.06f}, {.at = kTank + mark, .euler = {0, -16, 0}, .color = theme::kInk});
     }
 }
 
@@ -56,7 +58,7 @@ void AddPad(MeshBuilder& model) {
 
 MeshPtr TankCylinder(float radius) {
     return MeshBuilder()
-        .Lathe({{0, 0}, {radius, 0}, {radius, kTankHeight}, {0, kTankHeight}}, {.at = kTank}, 20)
+        .Lathe({{0, 0}, {radius, 0}, {radius, kTankHeight}, {0, kTankHeight}}, {.at = {kTank.x, 0, kTank.z}}, 20)
         .Build();
 }
 
@@ -73,7 +75,7 @@ const MeshPtr& StationFrame() {
     return mesh;
 }
 
-const MeshPtr& TankInside() {
+const MeshPtr& TankWater() {
     static const MeshPtr mesh = TankCylinder(kTankRadius - 0.05f);
     return mesh;
 }
@@ -83,8 +85,20 @@ const MeshPtr& TankGlass() {
     return mesh;
 }
 
+const MeshPtr& TankCurrent() {
+    static const MeshPtr mesh = TankCylinder(kTankRadius - 0.15f);
+    return mesh;
+}
+
 const MeshPtr& RoadWater() {
-    static const MeshPtr mesh = MeshBuilder().Box({0.96f, 0.34f, 1}, {.at = {kChannelX, -0.03f, 0}}).Build();
+    static const MeshPtr mesh =
+        MeshBuilder().Box({kChannelWidth, kChannelDepth, 1}, {.at = {kChannelX, kChannelDepth / 2, 0}}).Build();
+    return mesh;
+}
+
+const MeshPtr& RoadCurrent() {
+    static const MeshPtr mesh =
+        MeshBuilder().Plane({kChannelWidth, 1}, {.at = {kChannelX, kChannelDepth + 0.04f, 0}}).Build();
     return mesh;
 }
 

@@ -120,14 +120,15 @@ HoseModel Trident() {
         const Vec3 tip{0.82f * side, 0.3f * side, 2.6f};
         gun.Tube({{0, 0, 1.55f}, {tip.x * 0.65f, tip.y * 0.65f, 1.7f}, {tip.x, tip.y, 2.1f}, tip}, {{0, 0.15f}},
                  {.color = kGold})
-            .Cone(0.27f, 0.07f, 0.5f, {.at = tip + kForward * 0.15f, .euler = kAlongZ, .color = kSapphire}, 10);
+            .Cone(0.27f, 0.07f, 0.5f, {.at = tip + kForward * 0.15f, .euler = kAlongZ, .color = kCyan}, 10);
     }
     gun.Extrude({{0, 0}, {0.95f, 0}, {0.55f, 0.45f}, {-0.3f, 0.75f}, {0, 0.35f}}, 0.14f, 0.04f,
-                {.at = {0, 0.35f, 0.75f}, .euler = {0, -90, 0}, .color = kSapphire});
-    return gun.Turned({{0, 0.58f}, {0.34f, 0.6f}, {0.55f, 0.95f}, {0.48f, 1.35f}, {0.19f, 1.7f}, {0.17f, 2.5f}}, kGold)
+                {.at = {0, 0.35f, 0.75f}, .euler = {0, -90, 0}, .color = kGold});
+    return gun
+        .Turned({{0, 0.58f}, {0.34f, 0.6f}, {0.55f, 0.95f}, {0.48f, 1.35f}, {0.19f, 1.7f}, {0.17f, 2.5f}}, kSapphire)
         .Fins(6, {0.22f, 0.16f, 0.26f}, 0.53f, 1.05f, kCyan)
         .Ring(0.22f, 0.08f, 2.1f, kCyan)
-        .Turned({{0, 2.45f}, {0.34f, 2.5f}, {0.08f, 3.1f}, {0, 3.1f}}, kSapphire)
+        .Turned({{0, 2.45f}, {0.34f, 2.5f}, {0.08f, 3.1f}, {0, 3.1f}}, kGold)
         .Finish(kSapphire, kSapphire, 2.9f);
 }
 

@@ -16,13 +16,13 @@
 namespace sudsway::content {
 namespace {
 
-/// The two bars take turns here, under the level's number.
-const Vec2 kBarPlace{0, -250};
+/// The two bars take turns here, under the stream's stats.
+const Vec2 kBarPlace{0, -340};
 
 meta::PressureLevelIcon& AddWasherIcon(Node& bar, Vec2 end, Color color) {
     Node& tile = AddTile(bar, "Washer", Placement::At({}, {130, 130}, end), color).node();
     auto& icon = tile.Add<meta::PressureLevelIcon>();
-    icon.washerImage = AddImage(tile, "Picture", {}, Placement::At({0, 8}, {130, 130}));
+    icon.washerImage = AddImage(tile, "Picture", {}, Placement::At({0, 12}, {150, 150}));
     icon.washerLevel = AddLabel(tile, "", Placement::At({0, -6}, {180, 50}, anchor::kBottom), theme::kSmallText);
     return icon;
 }
@@ -69,12 +69,12 @@ Text& BuildCleaningText(Node& node) {
 }
 
 void AddCleaningTexts(Node& screen, ChannelCounterText& counter) {
-    auto& texts = AddRect(screen, "CleaningTexts", Placement::At({0, 300}, {})).Add<level::CleaningTextGenerator>();
+    auto& texts = AddRect(screen, "CleaningTexts", Placement::At({0, 120}, {})).Add<level::CleaningTextGenerator>();
     texts.textTemplate = BuildCleaningText;
     texts.dirtyAreaClearCounter = counter;
     texts.textGroups = {
         {0.9f, 1, {"Spotless!", "Perfect!", "Squeaky clean!"}, theme::kMoney},
-        {0.6f, 0.9f, {"Sparkling!", "Amazing!", "What a shine!"}, theme::kGood},
+        {0.6f, 0.9f, {"Sparkling!", "Amazing!", "What a shine!"}, theme::kGood.Shaded(0.25f)},
         {0.3f, 0.6f, {"Great!", "Nice wash!", "Looking good!"}, theme::kWaterPale},
         {0, 0.3f, {"Good start!", "Keep scrubbing!"}, kWhite},
     };

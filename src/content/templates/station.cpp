@@ -7,6 +7,7 @@
 #include "content/templates/level_object.h"
 #include "core/layers.h"
 #include "level/behaviours/level_object_tutorial.h"
+#include "level/station/liquid_current.h"
 #include "level/station/liquid_fill_color.h"
 #include "level/station/pressure_washer_bottle.h"
 #include "level/station/pressure_washing_station.h"
@@ -21,29 +22,50 @@ namespace {
 
 /// The road of a level's first station keeps this length, so it must reach back to the start.
 constexpr float kFirstRoadLength = 800;
-const Vec3 kStand{0, 1.9f, 0.6f};
-constexpr float kSignHeight = 4.3f;
+const Vec3 kStand{0, 2.1f, 0.6f};
+constexpr float kSignHeight = 4.7f;
 constexpr float kUnitsPerCanvasUnit = 0.01f;
 
-LiquidVolume& AddWater(Node& node, MeshPtr mesh) {
-    auto& liquid = node.Add<LiquidVolume>();
-    liquid.mesh = std::move(mesh);
+/// Ripples that point the way the water flows.
+const TexturePtr& Ripples() {
+    static const TexturePtr ripples = [] {
+        auto texture = Texture::Generate(32, 64, [](Vec2 uv) {
+            const float crest = std::sin(2 * kPi * (uv.y + 0.14f * std::cos(2 * kPi * uv.x)));
+            const float shade = Lerp(0.8f, 1.f, glm::smoothstep(0.45f, 0.7f, crest));
+            return Color{shade, shade, shade, 1};
+        });
+        texture->wrap = Texture::Wrap::Repeat;
+        texture->filter = Texture::Filter::Mipmapped;
+        return texture;
+    }();
+    return ripples;
+}
+
+/// Returns the current, which knows its liquid.
+level::LiquidCurrent& AddWater(Node& vessel, MeshPtr water, MeshPtr current) {
+    auto& liquid = vessel.Add<LiquidVolume>();
+    liquid.mesh = std::move(water);
     liquid.level = 0;
-    node.Add<level::LiquidFillColor>().colorDataList = &LiquidColors();
-    return liquid;
+    vessel.Add<level::LiquidFillColor>().colorDataList = &LiquidColors();
+
+    Node& body = vessel.AddChild("Current");
+    body.Add<MeshRenderer>(std::move(current), Material{.gloss = 0.9f, .texture = Ripples()}).castsShadow = false;
+    auto& flow = body.Add<level::LiquidCurrent>();
+    flow.liquid = liquid;
+    return flow;
 }
 
 level::PressureWasherBottle& AddTank(Node& station) {
-    Node& node = station.AddChild("Tank");
-    node.Add<MeshRenderer>(TankGlass(), Material{.color = kWhite.WithAlpha(0.2f), .gloss = 1, .blend = Blend::Alpha})
+    Node& node = station.AddChild("Tank", kUp * kTankBottom);
+    node.Add<MeshRenderer>(TankGlass(), Material{.color = kWhite.WithAlpha(0.08f), .gloss = 1, .blend = Blend::Alpha})
         .castsShadow = false;
     auto& tank = node.Add<level::PressureWasherBottle>();
-    tank.liquid = AddWater(node, TankInside());
+    tank.liquid = AddWater(node, TankWater(), TankCurrent()).liquid;
     return tank;
 }
 
 Node& AddRoad(Node& station, level::PressureWasherBottle& tank) {
-    Node& node = station.AddChild("WaterRoad", kForward * (1 - kFirstRoadLength / 2));
+    Node& node = station.AddChild("WaterRoad", Vec3{0, kChannelBottom, 1 - kFirstRoadLength / 2});
     node.SetLocalScale({1, 1, kFirstRoadLength}).SetLayer(core::layer::kWaterRoad);
     // Bottles look for it from above the kerb, and watermills from the side.
     node.Add<BoxCollider>(Vec3{1.6f, 3, 1}, Vec3{-4.8f, 0, 0}).SetTrigger(true);
@@ -52,7 +74,10 @@ Node& AddRoad(Node& station, level::PressureWasherBottle& tank) {
     road.capacity = 25;
     road.fillSpeed = 50;
     road.pressureWasherBottle = tank;
-    road.liquid = AddWater(node, RoadWater());
+    level::LiquidCurrent& current = AddWater(node, RoadWater(), RoadCurrent());
+    current.repeatsPerUnit = 0.4f;
+    current.flowSpeed = 8;
+    road.liquid = current.liquid;
     return node;
 }
 
@@ -70,7 +95,7 @@ void AddLevelSign(level::PressureWashingStation& station) {
 }
 
 Node& AddNewBadge(Node& station) {
-    Node& sign = AddSign(station, "NewBest", {2.35f, kSignHeight - 1.3f, kStand.z - 0.8f}).SetLocalEuler({0, 0, -12});
+    Node& sign = AddSign(station, "NewBest", {-1.9f, kSignHeight - 1.5f, kStand.z - 0.8f}).SetLocalEuler({0, 0, 12});
     Node& badge = AddTile(sign, "Badge", Placement::At({}, {230, 110}), theme::kBad).node();
     AddLabel(badge, "NEW!", Placement::Fill({10, 6}), theme::kTitleText);
     return sign.SetActive(false);
@@ -111,7 +136,7 @@ void BuildWashingStation(Node& node) {
     station.tutorial = node.Require<level::LevelObjectTutorial>();
     station.waterBottle = AddTank(node);
     station.arch = AddRoad(node, *station.waterBottle);
-    station.machineParent = node.AddChild("Stand", kStand).SetLocalScale(1.1f);
+    station.machineParent = node.AddChild("Stand", kStand).SetLocalScale(1.2f);
     AddLevelSign(station);
     station.newBar = AddNewBadge(node);
     station.newParticle = AddSparkles(node, "NewBestSparkles", 1.8f);

@@ -22,11 +22,11 @@ namespace {
 const Vec3 kFist{1.9f, 2.9f, 0.2f}, kLanding{0, 0, 6};
 /// How deep the cleaned strip is. At washing speed each spot then gets a little over five hits: the first tier just
 /// clears the first dirt, and a washer that is too weak for its dirt leaves a film.
-constexpr float kStripDepth = 0.75f, kHitInterval = 1 / 30.f;
+constexpr float kStripDepth = 0.45f, kHitInterval = 1 / 50.f;
 /// The soaked rim is this much wider than the stripe.
-constexpr float kRimShare = 1.16f;
+constexpr float kRimShare = 1.12f;
 /// As a relief: a slope away from the sun, which looks dark.
-constexpr Color kSoaked{0.85f, 0.9f, 1, 1};
+constexpr Color kSoaked{0.74f, 0.78f, 1, 1};
 
 const Material kEnamel{.gloss = 0.85f};
 
@@ -68,7 +68,7 @@ void AddPainters(runner::PressureWasher& washer, Node& group) {
     cleaner.hardness = 5;
     cleaner.node().Add<PaintNearby>().interval = kHitInterval;
 
-    DecalPainter& displace = AddFloorDecal(group, "Displace", kStripDepth / 2);
+    DecalPainter& displace = AddFloorDecal(group, "Displace", kStripDepth);
     displace.node().SetLocalZ(kStripDepth / 2).Add<runner::PaintCrack>();
     displace.group = kReliefPaintGroup;
     displace.mode = TexturePainter::Mode::Blend;
@@ -139,7 +139,7 @@ Sprite WasherPortrait(int tier) {
         for (int i = 0; i < kWasherModelCount; ++i) {
             const HoseModel& model = WasherModelOf(i);
             const Portrait portrait{.parts = {{model.nozzle, kEnamel, raised}, {WasherCoil(), Rubber(model), raised}},
-                                    .viewDirection = {-0.85f, -0.4f, 0.4f},
+                                    .viewDirection = {-0.85f, -0.45f, 0.12f},
                                     .width = 384,
                                     .height = 384};
             all[i] = portrait.ToTexture();
