@@ -14,7 +14,7 @@ target_compile_definitions(vocabulary INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_LE
 target_link_libraries(vocabulary INTERFACE fmt::fmt nlohmann_json::nlohmann_json Threads::Threads)
 
 # What only the platform may use.
-pkg_check_modules(BACK_ENDS REQUIRED sdl2 SDL2_ttf SDL2_image SDL2_mixer glesv2 bullet box2d imgui stb sqlite3 libcurl)
+pkg_check_modules(BACK_ENDS REQUIRED sdl2 SDL2_ttf SDL2_image SDL2_mixer egl glesv2 bullet box2d imgui stb sqlite3 libcurl)
 add_library(back_ends INTERFACE)
 target_include_directories(back_ends SYSTEM INTERFACE ${BACK_ENDS_INCLUDE_DIRS})
 target_link_libraries(back_ends INTERFACE ${BACK_ENDS_LINK_LIBRARIES} OpenSSL::SSL OpenSSL::Crypto date::date)

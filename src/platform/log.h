@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -32,6 +34,13 @@ public:
     }
 
     static void Write(LogLevel level, std::string_view line);
+
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+    /// The last few hundred lines, oldest first.
+    static std::vector<Line> Recent();
 
     /// Sends later lines to `sink` (to standard error when it is empty) and returns the sink it replaces.
     static Sink Redirect(Sink sink);

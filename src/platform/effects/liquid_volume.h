@@ -22,6 +22,16 @@ public:
     Detail detail = Detail::Sloshing;
 
     void Submit(DrawList& list) override;
+
+private:
+    void OnEnable() override;
+    void LateUpdate() override;
+
+    /// The surface is a spring: its rise per unit along x and z, and how fast that changes.
+    Vec2 slope_{0}, slopeSpeed_{0};
+    Vec3 lastPosition_{0}, lastVelocity_{0};
+    float lastLevel_ = 0;
+    bool hasHistory_ = false;
 };
 
 }  // namespace sudsway::platform

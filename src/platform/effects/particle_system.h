@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "platform/render/drawable.h"
+#include "platform/effects/particle.h"
+#include "platform/render/overlay_content.h"
 #include "platform/scene/node.h"
 
 namespace sudsway::platform {
@@ -28,15 +29,15 @@ struct EmitterShape {
 };
 
 /// Emits, moves and draws particles. They are only seen, never read by rules, and every field may change at any time.
-/// Under a Canvas they are drawn with the UI, in its units.
-class ParticleSystem final : public Drawable {
+/// Under a Canvas they are drawn with the UI, in its units: a gravityModifier of 100 is a natural fall there.
+class ParticleSystem final : public Drawable, public IOverlayContent {
 public:
     struct Burst {
         float time = 0;
         int count = 0;
     };
 
-    /// Another system that emits where a particle of this one dies.
+    /// Another system that emits where a particle of this one dies. It never emits by itself.
     struct SubEmitter {
         Ref<ParticleSystem> system;
         float probability = 1;
@@ -49,6 +50,9 @@ public:
         Flat,       ///< Lies on the ground.
         Mesh,
     };
+
+    /// Which scale stretches the shape and the particles' speeds and sizes.
+    enum class Scaling { Hierarchy, Local };
 
     // When
     bool playOnEnable = true;
@@ -72,6 +76,10 @@ public:
     Color startColor = kWhite;
     /// When it has keys, each particle's colour is also multiplied by a random point of it.
     Gradient randomColors;
+    Scaling scaling = Scaling::Hierarchy;
+    /// Per world axis, the share of the emitter's velocity that particles in world space take with them. With
+    /// (0, 0, 1) a jet keeps its length on a running carrier and still bends when it is steered.
+    Vec3 inheritVelocity{0};
 
     // In flight
     /// Self: particles move with the node.
@@ -93,6 +101,7 @@ public:
     Material material{.shading = Shading::Unlit, .blend = Blend::Alpha};
 
     // These also act on the systems below this node.
+    /// Starts or resumes. A loop that is playing carries on; a single run starts over.
     void Play();
     /// Stops emitting; the particles in flight live on.
     void Stop();
@@ -101,10 +110,63 @@ public:
 
     void Emit(int count);
     /// Whether it is emitting.
-    bool isPlaying() const;
-    int particleCount() const;
+    bool isPlaying() const { return state_->emitting && !state_->paused; }
+    int particleCount() const { return static_cast<int>(state_->particles.size()); }
+    /// Where the particles are in the world, oldest first.
+    std::vector<Vec3> ParticlePositions() const;
 
     void Submit(DrawList& list) override;
+    void SubmitOverlay(DrawList& list, float alpha, const std::optional<Rect>& clip) override;
+
+private:
+    class Stepper;
+    struct Sprite;
+
+    /// The node's place, with the scale that `scaling` picks.
+    struct Frame {
+        Vec3 position{0};
+        glm::mat3 axes{1};
+
+        float scale() const { return (glm::length(axes[0]) + glm::length(axes[1]) + glm::length(axes[2])) / 3; }
+    };
+
+    struct State {
+        std::vector<Particle> particles;
+        /// The system's own time, by which particles are born and die.
+        double clock = 0;
+        /// No particle dies before this.
+        double nextDeath = 0;
+        /// Within the current run of `duration`.
+        float runTime = 0;
+        /// The part of a particle that the rates have earned so far.
+        float owed = 0;
+        /// Where the last step left the emitter, while it is emitting.
+        std::optional<Frame> lastFrame;
+        bool emitting = false;
+        bool paused = false;
+        bool isSubEmitter = false;
+    };
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void PlayAlone();
+    void Step();
+    void EmitOver(float seconds);
+    void EmitBursts(float from, float to);
+    void EmitAt(Vec3 worldPosition, int count);
+    void Spawn(const Frame& frame, Vec3 emitterVelocity, float age);
+    void RemoveDead();
+    Frame CurrentFrame() const;
+    bool IsUnderOverlay() const;
+
+    Sprite SpriteOf(const Particle& particle, const Frame& frame) const;
+    std::vector<Sprite> Sprites() const;
+    void SubmitMeshes(DrawList& list, std::span<const Sprite> sprites) const;
+    void AppendQuad(const Sprite& sprite, const View& view, std::vector<Vertex>& vertices) const;
+
+    NotCloned<State> state_;
 };
 
 }  // namespace sudsway::platform

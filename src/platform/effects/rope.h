@@ -2,12 +2,16 @@
 
 #include <vector>
 
+#include "platform/effects/rope_simulation.h"
 #include "platform/render/drawable.h"
 #include "platform/scene/node.h"
 
 namespace sudsway::platform {
 
+class RopeSolver;
+
 /// A chain of particles joined by elements, laid along `path` when it wakes and simulated by the RopeSolver above it.
+/// It lives in its node's space, so it scales with the node, and rides along with it while it is not simulated.
 class Rope final : public Component {
 public:
     /// Holds a particle where it lies relative to `target` when the rope wakes, while the target is active.
@@ -15,6 +19,8 @@ public:
         /// A negative index counts from the end.
         int particle = 0;
         Ref<Node> target;
+        /// Holds it at the target's own position instead.
+        bool snap = false;
     };
 
     /// In the node's space; it is smoothed and cut into `segments` elements.
@@ -23,10 +29,11 @@ public:
     std::vector<Attachment> attachments;
     /// Scales every element's rest length.
     float stretchingScale = 1;
-    /// How strongly the rope keeps the shape it was laid in, 0..1.
+    /// How strongly the rope keeps the shape it was laid in, 0..1. A torn rope goes limp.
     float stiffness = 0;
 
-    /// With tearing on, up to `tearRate` overstretched elements tear in a step; a higher multiplier holds longer.
+    /// With tearing on, up to `tearRate` overstretched elements tear in a step; a higher multiplier holds longer:
+    /// each 1000 lets an element stretch by its own length.
     bool tearingEnabled = false;
     float tearResistanceMultiplier = 1000;
     int tearRate = 1;
@@ -37,6 +44,39 @@ public:
     bool isTorn() const;
     /// World positions.
     std::span<const Vec3> particles() const;
+    /// Whether the last frame passed it over, because it is at rest, far away or not simulated at all.
+    bool isAsleep() const { return state_->asleep; }
+
+private:
+    friend class RopeRenderer;
+    friend class RopeStepper;
+
+    struct Hold {
+        Ref<Node> target;
+        /// In the target's space.
+        Vec3 offset;
+    };
+
+    struct State {
+        RopeSimulation simulation;
+        /// One for each pin of the simulation.
+        std::vector<Hold> holds;
+        std::optional<Vec3> lastCarrierPosition;
+        std::optional<Vec3> carrierVelocity;
+        bool asleep = true;
+        mutable std::vector<Vec3> worldPositions;
+    };
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Lay();
+    void Step(const RopeSolver& solver, float seconds);
+    void Rest();
+    Vec3 CarrierAcceleration(const RopeSolver& solver, float seconds);
+
+    NotCloned<State> state_;
 };
 
 /// Draws the Rope on its node.
@@ -61,6 +101,9 @@ public:
     /// The phase. It advances by `pumpSpeed` a second unless `UseCustomTime` is set.
     float time = 0;
     bool UseCustomTime = false;
+
+    /// The multiple of the rope's radius at a distance along it; 1 while the pump is off.
+    float ThicknessAt(float distance) const;
 };
 
 /// Simulates the ropes below its node while it is enabled and an enabled RopeUpdater lists it.
@@ -71,12 +114,18 @@ public:
     float damping = 0.9f;
     /// How much of this node's own motion the ropes feel, 0..1.
     float inertia = 1;
+    /// Ropes farther than this from the camera stand still.
+    float sleepDistance = 70;
 };
 
 /// Steps its solvers once a frame, after everything has moved.
 class RopeUpdater final : public Component {
 public:
     std::vector<Ref<RopeSolver>> solvers;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace sudsway::platform

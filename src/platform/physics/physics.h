@@ -34,6 +34,7 @@ public:
 
     /// (0, -9.81, 0) unless set.
     static void SetGravity(Vec3 gravity);
+    static Vec3 Gravity();
     /// Whether colliders of two layers touch and report contacts; all do unless told otherwise.
     static void SetLayersInteract(int first, int second, bool interact);
 };

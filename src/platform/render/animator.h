@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +48,35 @@ public:
 
     std::string_view currentClip() const;
     float DurationOf(std::string_view name) const;
+
+private:
+    friend class AnimationSystem;
+
+    /// Where a node of the current clip was when the blend to it began.
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Null for an unknown name.
+    const AnimationClip* Find(std::string_view name) const;
+    bool Begin(std::string_view name, float blend);
+    void Advance(float seconds);
+    void ApplyPose();
+
+    std::size_t current_ = 0;
+    float time_ = 0;
+    /// Overrides the clip's own setting.
+    std::optional<bool> loop_;
+    /// The last pose has been set, and the nodes are free for others to move.
+    bool finished_ = false;
+    float blendLeft_ = 0;
+    /// By track.
+    std::vector<Pose> blendFrom_;
+    std::map<std::string, bool, std::less<>> parameters_;
 };
 
 }  // namespace sudsway::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/scene/node.h"
 
@@ -27,6 +28,12 @@ public:
     /// x and y in canvas units; z is the distance in front of the camera.
     Vec3 WorldToScreen(Vec3 point) const;
     Ray ScreenToRay(Vec2 point) const;
+    /// Half the width and height of what is seen one unit ahead.
+    Vec2 HalfExtent() const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// A place to film from. The CameraBrain blends to the enabled one of highest priority, the latest among equals.
@@ -44,11 +51,31 @@ public:
     /// When set, this node turns to the target.
     Ref<Node> lookAt;
     Vec3 lookOffset{0};
+
+    /// Drops the lag behind the target at the next frame, as after a teleport.
+    void Snap() { tracking_ = false; }
+
+private:
+    friend class CameraBrain;
+    friend class CameraSystem;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Track(float seconds);
+
+    bool tracking_ = false;
+    Ref<Node> followed_;
+    Vec3 lastGoal_{0}, lastPosition_{0};
+    /// How far the camera moved in this frame.
+    Vec3 travel_{0};
+    /// From where the camera should be to where it is.
+    Vec3 lag_{0};
 };
 
 /// Drives the Camera on its node from the virtual cameras.
 class CameraBrain final : public Component {
 public:
+    /// The step in which the followed nodes move. Damping and blends keep the same time, so that those hold still.
     enum class UpdateMethod { LateUpdate, FixedUpdate };
 
     UpdateMethod updateMethod = UpdateMethod::LateUpdate;
@@ -56,6 +83,27 @@ public:
 
     VirtualCamera* activeCamera() const;
     bool isBlending() const;
+
+private:
+    friend class CameraSystem;
+
+    struct Shot {
+        Vec3 position;
+        Quat rotation;
+        float fieldOfView = 0;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Film(VirtualCamera* chosen, float seconds);
+    void BeginBlend();
+
+    Ref<VirtualCamera> active_;
+    /// The camera being left, which goes on following its target. Without one the blend starts from `from_`.
+    Ref<VirtualCamera> outgoing_;
+    Shot from_;
+    std::optional<Shot> shown_;
+    float blendLeft_ = 0;
 };
 
 }  // namespace sudsway::platform

@@ -23,6 +23,14 @@ public:
 
     /// How far ahead of the camera shadows reach.
     float shadowDistance = 30;
+
+    /// The one that applies.
+    static const Environment& Current();
+    static const Environment& Default();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace sudsway::platform

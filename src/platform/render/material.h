@@ -35,13 +35,15 @@ struct Material {
     TexturePtr normalMap;
     Vec2 normalMapScale{1};
 
-    /// Among blended surfaces at about one distance, higher orders draw later.
+    /// Among blended surfaces at about one distance, higher orders draw later: each step counts as one unit nearer.
     int order = 0;
     bool doubleSided = false;
     bool fog = true;
 
     /// For Shading::Liquid: a world height.
     float fillHeight = 0;
+    /// For Shading::Liquid: how much the surface rises per unit along x and z, from the middle of the mesh.
+    Vec2 fillSlope{0};
     Color secondColor = kWhite;
 };
 

@@ -27,8 +27,10 @@ public:
     /// With bevelled rims.
     MeshBuilder& Cylinder(float radius, float height, const Piece& piece = {}, int sides = 14);
     MeshBuilder& Cone(float bottomRadius, float topRadius, float height, const Piece& piece = {}, int sides = 14);
+    /// Lies flat; `thickness` is the radius of its tube.
     MeshBuilder& Torus(float radius, float thickness, const Piece& piece = {}, int sides = 16);
-    /// Turns a profile of (radius, y) points, from bottom to top, about y. Sharp bends stay sharp.
+    /// Turns a profile of (radius, y) points, from bottom to top, about y. Sharp bends stay sharp, and an end
+    /// is closed only where the radius is 0.
     MeshBuilder& Lathe(const std::vector<Vec2>& profile, const Piece& piece = {}, int sides = 16);
     /// A round tube through `path`; `radius` is keyed by the share of the way.
     MeshBuilder& Tube(const std::vector<Vec3>& path, const Curve& radius, const Piece& piece = {}, int sides = 8);
@@ -44,6 +46,16 @@ public:
     MeshBuilder& Edit(const std::function<void(Vertex&)>& edit);
 
     MeshPtr Build() const;
+
+private:
+    MeshBuilder& Append(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Piece& piece);
+    /// Joins rows of `columns` vertices into a sheet, which faces the side from which rows run right and stack up.
+    MeshBuilder& AppendGrid(std::span<const Vertex> vertices, std::size_t columns, const Piece& piece);
+    /// Turns vertices in the xy plane about y.
+    MeshBuilder& Revolve(std::span<const Vertex> profile, const Piece& piece, int sides);
+
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
 };
 
 }  // namespace sudsway::platform

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/render/texture.h"
 
 namespace sudsway::platform {
+
+class DrawList;
+
+namespace gl {
+class OffscreenContext;
+class Pipeline;
+}  // namespace gl
 
 struct GraphicsQuality {
     bool shadows = true;
@@ -30,11 +38,23 @@ public:
     ~Renderer();
 
     /// Draws a frame for a window of this size, with bars where the picture does not fill it.
-    FrameStats Draw(int width, int height);
+    /// `addOverlay` may add to the frame after every drawable has.
+    FrameStats Draw(int width, int height, const std::function<void(DrawList&)>& addOverlay = {});
     /// Waits until the frame is drawn.
     void Finish();
     /// The last frame.
     Texture Capture();
+
+    /// How many meshes and textures have a copy in GL.
+    int residentCount() const;
+
+private:
+    Renderer(GraphicsQuality quality, std::unique_ptr<gl::OffscreenContext> context);
+    void MakeCurrent() const;
+
+    /// Null when drawing to a window.
+    std::unique_ptr<gl::OffscreenContext> context_;
+    std::unique_ptr<gl::Pipeline> pipeline_;
 };
 
 /// False, with a log line, when the file cannot be written.

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <utility>
 
+#include "platform/render/portrait.h"
+
 namespace sudsway::platform {
 namespace {
 
@@ -30,7 +32,15 @@ Texture::Texture(const Texture& original)
       width_(original.width_),
       height_(original.height_),
       pixels_(original.pixels_),
-      id_(NewTextureId()) {}
+      id_(NewTextureId()),
+      portrait_(original.portrait_) {}
+
+Texture::Texture(std::shared_ptr<const Portrait> portrait)
+    : filter(Filter::Mipmapped),
+      width_(std::max(portrait->width, 1)),
+      height_(std::max(portrait->height, 1)),
+      id_(NewTextureId()),
+      portrait_(std::move(portrait)) {}
 
 std::shared_ptr<Texture> Texture::Generate(int width, int height, const std::function<Color(Vec2)>& shade) {
     auto texture = std::make_shared<Texture>(width, height);

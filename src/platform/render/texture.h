@@ -19,6 +19,8 @@ struct Color32 {
     bool operator==(const Color32&) const = default;
 };
 
+struct Portrait;
+
 /// A picture in memory; row 0 is the bottom, at v = 0. The renderer uploads what has changed when it draws it.
 class Texture {
 public:
@@ -36,6 +38,8 @@ public:
     Filter filter = Filter::Linear;
 
     Texture(int width, int height, Color32 fill = {});
+    /// A picture that the renderer paints when it first draws it. It has no texels to read or edit.
+    explicit Texture(std::shared_ptr<const Portrait> portrait);
     /// A copy is a texture of its own.
     Texture(const Texture& original);
     Texture& operator=(const Texture&) = delete;
@@ -56,11 +60,14 @@ public:
     std::uint64_t id() const { return id_; }
     /// For the renderer: what was edited since it last asked.
     Region TakeEdits() const;
+    /// For the renderer: what to paint, or null.
+    const Portrait* portrait() const { return portrait_.get(); }
 
 private:
     int width_, height_;
     std::vector<Color32> pixels_;
     std::uint64_t id_;
+    std::shared_ptr<const Portrait> portrait_;
     mutable Region edits_;
 };
 

@@ -28,6 +28,9 @@ float Time::SmoothDelta() {
 float Time::UnscaledDelta() {
     return App::Current().clock_->unscaledDelta;
 }
+float Time::FixedStepProgress() {
+    return Clamp01(static_cast<float>(App::Current().clock_->fixedBacklog / kFixedStep));
+}
 double Time::Now() {
     return App::Current().clock_->now;
 }

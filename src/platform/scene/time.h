@@ -17,6 +17,8 @@ public:
     /// Delta, smoothed over the last few frames.
     static float SmoothDelta();
     static float UnscaledDelta();
+    /// How far game time has run past the last fixed step, as a share of a step.
+    static float FixedStepProgress();
 
     /// Game time since the app started.
     static double Now();

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "platform/render/drawable.h"
+#include "platform/render/overlay_content.h"
 #include "platform/ui/rect_transform.h"
 
 namespace sudsway::platform {
 
-/// The root of some UI, which it draws in tree order.
-class Canvas final : public Drawable {
+/// The root of some UI, which it draws in tree order. Below another canvas it takes that one's mode and space, and
+/// only sorts by itself.
+class Canvas final : public Drawable, public IOverlayRoot {
 public:
     enum class Mode {
         /// Covers the screen. World positions below it are screen positions in canvas units.
@@ -22,11 +23,27 @@ public:
     bool receivesInput = true;
     /// For Mode::World: always turns to the camera.
     bool facesCamera = false;
+    /// For a nested canvas: the masks above it do not clip it.
+    bool ignoresMasks = false;
 
     explicit Canvas(Mode canvasMode = Mode::Overlay, int order = 0);
 
     int overlayOrder() const override { return sortingOrder; }
     void Submit(DrawList& list) override;
+
+    /// The topmost canvas on or above this one.
+    const Canvas& rootCanvas() const;
+    bool isInWorld() const { return rootCanvas().mode == Mode::World; }
+
+private:
+    friend class CanvasSystem;
+
+    int executionOrder() const override { return kUiExecutionOrder; }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnParentChanged() override { FitToScreen(); }
+
+    void FitToScreen();
 };
 
 /// Fades and locks everything on and below its node.

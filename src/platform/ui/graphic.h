@@ -4,6 +4,8 @@
 
 namespace sudsway::platform {
 
+class Painter;
+
 /// Something that a canvas draws in its node's rectangle.
 class Graphic : public Component {
 public:
@@ -11,7 +13,16 @@ public:
     /// Whether it catches the pointer, for a handler on or above its node, and keeps it from what lies behind.
     bool raycastTarget = false;
 
+    /// A node that has no rectangle is given one that fills its parent.
     RectTransform& rect() const;
+
+    /// For the canvas: draws it in its node's space.
+    virtual void Paint(Painter& painter) const = 0;
+
+private:
+    void Awake() override { rect(); }
+
+    mutable NotCloned<Ref<RectTransform>> rect_;
 };
 
 Tween TweenColor(Graphic& graphic, Color to, float duration);

@@ -19,11 +19,25 @@ public:
     /// On Enter, or a press elsewhere.
     Event<const std::string&> OnEndEdit;
 
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     /// Raises nothing.
     void SetText(std::string text);
     void Focus();
     bool isFocused() const;
+
+    void OnPointerClick(const PointerEvent& event) override;
+
+private:
+    void OnEnable() override { Show(); }
+    void Update() override;
+    void OnDisable() override;
+
+    void Edit(std::string text);
+    void EndEdit();
+    void Show();
+
+    static inline StaticRef<InputField> focused_;
+    std::string text_;
 };
 
 }  // namespace sudsway::platform

@@ -24,6 +24,9 @@ public:
 
     /// Lays the children out now.
     void Rebuild();
+
+private:
+    void OnEnable() override;
 };
 
 /// Marks a child that its parent's LayoutGroup leaves alone.

@@ -45,6 +45,10 @@ public:
     static Vec2 ScreenCenter(const Node& node);
     /// Every visible text, in drawing order.
     static std::vector<Ref<Text>> VisibleTexts();
+    /// Whether a press at this point would land on `node` or on something below it.
+    static bool Reaches(Vec2 point, const Node& node);
+    /// False when a canvas group on or above the node locks it.
+    static bool IsInteractable(const Node& node);
 };
 
 }  // namespace sudsway::platform

@@ -12,6 +12,9 @@ inline const Vec2 kLeft{0, 0.5f}, kCenter{0.5f, 0.5f}, kRight{1, 0.5f};
 inline const Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
 }  // namespace anchor
 
+/// Rectangles and canvases wake ahead of the components that read them.
+inline constexpr int kUiExecutionOrder = -10000;
+
 /// Where a UI element lies in its parent.
 struct Placement {
     /// From the anchors to the pivot.
@@ -30,6 +33,7 @@ struct Placement {
 
 /// The rectangle of a UI node. The node's position is its pivot, so moving, scaling and turning the node work as
 /// they do anywhere; when the parent's rectangle changes, the node keeps its distance from its anchors.
+/// Nodes without a rectangle pass their parent's on; above the topmost lies one of the screen's size.
 class RectTransform final : public Component {
 public:
     explicit RectTransform(const Placement& placement = {});
@@ -45,6 +49,24 @@ public:
     Rect rect() const;
     /// The box around it in world space, which under an overlay canvas is the screen.
     Rect worldRect() const;
+
+private:
+    int executionOrder() const override { return kUiExecutionOrder; }
+    void Awake() override { FollowParent(); }
+    void OnParentChanged() override;
+
+    Rect ParentArea() const;
+    Vec2 AnchorPoint(const Rect& parentArea) const;
+    void Settle() const;
+    void FollowParent() const;
+    static void FollowBelow(const Node& parent);
+
+    /// Its position is not kept up: the node holds that.
+    Placement placement_;
+    // Worked out on first use, because a component has no node while it is constructed.
+    mutable Vec2 anchorPoint_;
+    mutable Vec2 size_{0};
+    mutable bool settled_ = false;
 };
 
 /// Adds a child with a RectTransform.

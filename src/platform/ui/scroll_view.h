@@ -20,6 +20,28 @@ public:
     /// The normalised position that brings a node of the content nearest to the centre.
     Vec2 PositionOf(const Node& item) const;
     void StopMovement();
+
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+
+private:
+    void LateUpdate() override;
+    void OnDisable() override;
+
+    Vec2 Axes() const { return {horizontal, vertical}; }
+    /// The positions of the content's node that leave no gap at either end.
+    Rect Travel() const;
+    Vec2 ContentPosition() const;
+    void MoveContent(Vec2 position);
+    void LayOutContent() const;
+    void Coast(float seconds);
+
+    Vec2 velocity_{0};
+    /// Where the finger would have the content, were the ends not holding it back.
+    Vec2 pulledTo_{0};
+    Vec2 lastPulledTo_{0};
+    NotCloned<bool> dragging_;
 };
 
 Tween TweenScroll(ScrollView& view, Vec2 normalizedPosition, float duration);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/ui/graphic.h"
 
 namespace sudsway::platform {
+
+struct TextLayout;
 
 /// UTF-8 text in the game's font. "<color=#RRGGBB>" and "</color>" tint a part of it.
 /// For text in the world, put it on a world canvas.
@@ -21,13 +24,31 @@ public:
     bool shrinkToFit = true;
     /// Off for text that a player typed.
     bool richText = true;
+    /// Draws a bar after the last letter.
+    bool showsCaret = false;
 
     explicit Text(std::string content = {}, float size = 48, Color tint = kWhite);
 
     /// Without its tags.
     std::string plainText() const;
-    /// The room it needs at `fontSize`.
+    /// The room it needs at `fontSize`; when it wraps, within its rectangle's width.
     Vec2 preferredSize() const;
+
+    void Paint(Painter& painter) const override;
+
+private:
+    /// All that a layout depends on.
+    struct LayoutInputs {
+        std::string text;
+        Vec2 room;
+        float fontSize = 0;
+        bool wrap = false, shrinkToFit = false, richText = false;
+    };
+
+    const TextLayout& CurrentLayout() const;
+
+    mutable LayoutInputs laidOutFor_;
+    mutable std::shared_ptr<const TextLayout> layout_;
 };
 
 }  // namespace sudsway::platform

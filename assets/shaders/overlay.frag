@@ -1,0 +1,13 @@
+uniform sampler2D uTexture;
+
+in vec2 vUv;
+in vec4 vColor;
+out vec4 oColor;
+
+void main() {
+#ifdef TEXTURED
+    oColor = vColor * texture(uTexture, vUv);
+#else
+    oColor = vColor;
+#endif
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+
+namespace sudsway::content {
+
+inline constexpr float kRunwayWidth = 8;
+
+// A stretch of runway from z 0 to 1, made to be scaled to any length. Its floor is at y 0.
+const MeshPtr& RunwayFloor();
+/// The kerbs, the slab under the floor, and the channel on the left.
+const MeshPtr& RunwaySides();
+const MeshPtr& ChannelWater();
+
+Material RunwayTiles();
+/// The warmer tiles beyond the finish line.
+Material EndingTiles();
+
+/// An arch over a chequered line.
+const MeshPtr& FinishArch();
+/// Bunting on poles along both kerbs, `length` long.
+MeshPtr MakeBunting(float length);
+/// Cones and tyres along both kerbs, `length` long.
+MeshPtr MakeYardProps(float length);
+
+}  // namespace sudsway::content

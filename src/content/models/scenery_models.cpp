@@ -1,0 +1,118 @@
+#include "content/models/scenery_models.h"
+
+#include <map>
+
+#include "content/models/scenery_props.h"
+
+namespace sudsway::content {
+namespace {
+
+constexpr float kLandWidth = 240;
+constexpr int kPlotsPerSide = 4;
+constexpr float kPlotLength = kSceneryLength / kPlotsPerSide;
+
+/// A stretch being filled: near and far plots on both sides, and small things scattered between.
+class Stretch : public SceneryProps {
+public:
+    using SceneryProps::SceneryProps;
+
+    void Ground(Color color) {
+        for (int plot = 0; plot < kPlotsPerSide; ++plot) {
+            model.Plane({kLandWidth, kPlotLength},
+                        {.at = {0, 0, kPlotLength * (static_cast<float>(plot) + 0.5f)}, .color = color});
+        }
+    }
+
+    /// Calls `fill` with a place on each plot between two distances from the runway's middle, and the plot's number.
+    void Plots(float nearest, float farthest, const std::function<void(Vec3, int)>& fill) {
+        int number = chance.Range(0, 12);
+        for (const float side : {-1.f, 1.f}) {
+            for (int plot = 0; plot < kPlotsPerSide; ++plot) {
+                fill({side * chance.Range(nearest, farthest), 0,
+                      kPlotLength * (static_cast<float>(plot) + chance.Range(0.35f, 0.65f))},
+                     number++);
+            }
+        }
+    }
+
+    void Flecks(int count, Vec2 size, Color color) {
+        for (int fleck = 0; fleck < count; ++fleck) {
+            const Vec3 at{chance.Range(5.5f, 30.f) * (fleck % 2 == 0 ? 1.f : -1.f), 0.06f,
+                          chance.Range(0.f, kSceneryLength)};
+            Patch(at, size * chance.Range(0.6f, 1.3f), color);
+        }
+    }
+
+    void Clouds() {
+        for (const float side : {-1.f, 1.f})
+            Cloud({side * chance.Range(14.f, 36.f), chance.Range(20.f, 32.f), chance.Range(0.f, kSceneryLength)});
+    }
+};
+
+void FillSeaside(Stretch& land) {
+    land.Ground(Color::Hex(0x22B4E8));
+    land.Flecks(36, {0.9f, 0.16f}, Color::Hex(0xA6ECFF));
+    land.Plots(11.5f, 13.5f, [&](Vec3 at, int number) {
+        if (number % 3 == 0) return land.Sailboat(at);
+        land.Island(at, 4);
+        if (number % 3 == 1) return land.House(at + kUp * 0.8f, 1);
+        land.Palm(at + Vec3{-1, 0.7f, 0.8f});
+        land.Parasol(at + Vec3{1, 0.8f, -1.2f});
+    });
+    land.Plots(22, 32, [&](Vec3 at, int number) {
+        if (number % 2 == 0) return;
+        land.Island(at, 6.5f);
+        number % 4 == 1 ? land.Lighthouse(at + kUp * 0.8f) : land.House(at + kUp * 0.8f, 1.5f);
+    });
+}
+
+void FillDesert(Stretch& land) {
+    land.Ground(Color::Hex(0xF7C27E));
+    land.Flecks(24, {1.6f, 0.4f}, Color::Hex(0xFFD9A1));
+    land.Plots(9, 13, [&](Vec3 at, int number) {
+        if (number % 4 != 0) return land.Cactus(at);
+        land.Patch(at + kUp * 0.1f, {2.8f, 3.6f}, Color::Hex(0x3CCBE8));
+        land.Palm(at + Vec3{std::copysign(2.5f, at.x), 0, 2});
+    });
+    land.Plots(19, 32, [&](Vec3 at, int number) { number % 3 == 0 ? land.House(at, 1.3f) : land.Mesa(at); });
+}
+
+void FillRooftops(Stretch& land) {
+    land.Ground(Color::Hex(0x8E84D8));
+    land.Plots(10, 11.5f, [&](Vec3 at, int) { land.Tower(at, land.chance.Range(2.5f, 6.5f)); });
+    land.Plots(19, 27, [&](Vec3 at, int) { land.Tower(at, land.chance.Range(8.f, 17.f)); });
+}
+
+void FillPark(Stretch& land) {
+    land.Ground(Color::Hex(0x6FD36B));
+    land.Flecks(16, {2.2f, 1.6f}, Color::Hex(0x86E07A));
+    land.Plots(8, 12, [&](Vec3 at, int number) {
+        if (number % 4 != 0) return land.Tree(at, 1);
+        land.Patch(at + kUp * 0.12f, {2.6f, 3.8f}, Color::Hex(0x4CC9F5));
+        land.Parasol(at + Vec3{std::copysign(3.f, at.x), 0, 3});
+    });
+    land.Plots(16, 30, [&](Vec3 at, int number) { number % 3 == 0 ? land.House(at, 1.4f) : land.Tree(at, 1.6f); });
+}
+
+MeshPtr MakeStretch(Place place, int index) {
+    Stretch land(static_cast<int>(place) * kSceneryStretches + index);
+    switch (place) {
+        case Place::Seaside: FillSeaside(land); break;
+        case Place::Desert: FillDesert(land); break;
+        case Place::Rooftops: FillRooftops(land); break;
+        case Place::Park: FillPark(land); break;
+    }
+    land.Clouds();
+    return land.model.Build();
+}
+
+}  // namespace
+
+const MeshPtr& SceneryStretch(Place place, int index) {
+    static std::map<std::pair<Place, int>, MeshPtr> made;
+    MeshPtr& mesh = made[{place, index}];
+    if (!mesh) mesh = MakeStretch(place, index);
+    return mesh;
+}
+
+}  // namespace sudsway::content

@@ -1,0 +1,111 @@
+#include "content/models/treasure_models.h"
+
+#include "content/screens/kit/theme.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/scene/random.h"
+
+namespace sudsway::content {
+namespace {
+
+constexpr Color kWood = Color::Hex(0xC9672E), kGold = theme::kMoney;
+constexpr Color kBill = Color::Hex(0x3CC45F);
+
+/// Darker towards the ground, and mottled.
+void ShadeMud(Vertex& vertex, float height) {
+    const Vec3 p = vertex.position;
+    const float mottle = 0.06f * std::sin(p.x * 7 + p.y * 5) * std::sin(p.z * 6 - p.y * 4);
+    vertex.color = Color32::From(kWhite.Shaded(-Clamp01(0.2f * (1 - p.y / height) + mottle)));
+}
+
+}  // namespace
+
+const MeshPtr& MudHeap() {
+    static const MeshPtr mesh = [] {
+        MeshBuilder model;
+        model.Lathe({{1.22f, 0}, {1.2f, 0.14f}, {1.05f, 0.4f}, {0.92f, 0.8f}, {0.68f, 1.2f}, {0.35f, 1.44f}, {0, 1.5f}},
+                    {}, 12);
+        Random scatter(5);
+        for (int lump = 0; lump < 6; ++lump) {
+            const float angle = Radians(200 + 62 * static_cast<float>(lump)), low = lump % 2 == 0 ? 1 : 0;
+            const float out = 0.62f + 0.33f * low;
+            model.Sphere(
+                scatter.Range(0.3f, 0.42f),
+                {.at = {out * std::cos(angle), 0.85f - 0.65f * low, out * std::sin(angle)}, .scale = {1, 0.8f, 1}}, 7);
+        }
+        return model.Edit([](Vertex& vertex) { ShadeMud(vertex, 1.5f); }).Build();
+    }();
+    return mesh;
+}
+
+const MeshPtr& MudSlop() {
+    static const MeshPtr mesh = [] {
+        MeshBuilder model;
+        model.Lathe({{1.05f, 0}, {0.95f, 0.07f}, {0.66f, 0.16f}, {0.6f, 0.55f}, {0.66f, 0.82f}, {0.45f, 0.97f}, {0, 1}},
+                    {.scale = {0.9f, 1, 1.15f}}, 12);
+        for (const float x : {-0.55f, 0.1f, 0.6f}) {
+            model.Sphere(0.3f,
+                         {.at = {x, 0.8f - 0.2f * std::abs(x), -0.48f + 0.3f * std::abs(x)}, .scale = {1, 0.6f, 1}}, 8);
+        }
+        return model.Edit([](Vertex& vertex) { ShadeMud(vertex, 1); }).Build();
+    }();
+    return mesh;
+}
+
+const MeshPtr& ChestBase() {
+    static const MeshPtr mesh = [] {
+        MeshBuilder model;
+        model.RoundedBox({1.3f, 0.64f, 0.86f}, 0.07f, {.at = {0, 0.32f, 0}, .color = kWood}, 1)
+            .RoundedBox({1.38f, 0.12f, 0.94f}, 0.04f, {.at = {0, 0.62f, 0}, .color = kGold}, 1)
+            .Sphere(0.5f, {.at = {0, 0.68f, 0}, .scale = {1.15f, 0.4f, 0.72f}, .color = kGold.Shaded(0.25f)}, 8);
+        for (const float x : {-0.42f, 0.42f}) model.Box({0.16f, 0.6f, 0.9f}, {.at = {x, 0.3f, 0}, .color = kGold});
+        return model.Build();
+    }();
+    return mesh;
+}
+
+const MeshPtr& ChestLid() {
+    static const MeshPtr mesh = [] {
+        std::vector<Vec2> arch;
+        for (int step = 0; step <= 6; ++step)
+            arch.emplace_back(0.45f * std::cos(kPi * step / 6), 0.42f * std::sin(kPi * step / 6));
+        MeshBuilder model;
+        model.Extrude(arch, 1.3f, 0.04f, {.at = {0, 0, -0.45f}, .euler = {0, 90, 0}, .color = kWood.Shaded(0.1f)});
+        for (const float x : {-0.42f, 0.42f}) {
+            model.Extrude(arch, 0.16f, 0,
+                          {.at = {x, 0, -0.45f}, .euler = {0, 90, 0}, .scale = {1.06f, 1.08f, 1}, .color = kGold});
+        }
+        return model.RoundedBox({0.26f, 0.34f, 0.1f}, 0.04f, {.at = {0, 0, -0.93f}, .color = kGold}, 1)
+            .Box({0.07f, 0.14f, 0.02f}, {.at = {0, -0.02f, -0.98f}, .color = theme::kInk})
+            .Build();
+    }();
+    return mesh;
+}
+
+const MeshPtr& Coin() {
+    static const MeshPtr mesh = MeshBuilder()
+                                    .Cylinder(0.5f, 0.14f, {.color = kGold}, 10)
+                                    .Cone(0.33f, 0.33f, 0.16f, {.color = theme::kReward}, 10)
+                                    .Build();
+    return mesh;
+}
+
+const MeshPtr& BillBundle() {
+    static const MeshPtr mesh = MeshBuilder()
+                                    .RoundedBox({1.9f, 1, 0.22f}, 0.06f, {.color = kBill}, 1)
+                                    .Box({1.62f, 0.74f, 0.235f}, {.color = kBill.Shaded(0.4f)})
+                                    .Box({0.42f, 1.03f, 0.25f}, {.color = theme::kPanel})
+                                    .Build();
+    return mesh;
+}
+
+const MeshPtr& MarkerSign() {
+    static const MeshPtr mesh =
+        MeshBuilder()
+            .Cylinder(0.08f, 3.4f, {.at = {0, 1.7f, 0.1f}}, 8)
+            .RoundedBox({2.5f, 1.6f, 0.16f}, 0.08f, {.at = {0, 4, 0.08f}})
+            .RoundedBox({2.3f, 1.4f, 0.16f}, 0.08f, {.at = {0, 4, 0.02f}, .color = theme::kReward})
+            .Build();
+    return mesh;
+}
+
+}  // namespace sudsway::content

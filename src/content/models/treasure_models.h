@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/render/mesh.h"
+
+namespace sudsway::content {
+
+/// A white heap of mud, 2.4 across and 1.5 high, for a material to colour.
+const MeshPtr& MudHeap();
+/// A white slop of mud over a stack of bills, 1 high.
+const MeshPtr& MudSlop();
+
+// A chest that faces -z, with coins in it. The lid's origin is its hinge.
+const MeshPtr& ChestBase();
+const MeshPtr& ChestLid();
+inline const Vec3 kChestHinge{0, 0.68f, 0.45f};
+
+const MeshPtr& Coin();
+/// A banded bundle, flat in x and y.
+const MeshPtr& BillBundle();
+/// A pole with a pennant board, for the best distance.
+const MeshPtr& MarkerSign();
+
+}  // namespace sudsway::content

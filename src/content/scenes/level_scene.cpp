@@ -1,0 +1,38 @@
+#include "content/scenes/level_scene.h"
+
+#include "content/data/catalogues.h"
+#include "content/data/level_catalogue.h"
+#include "content/screens/kit/kit.h"
+#include "content/screens/loading_screen.h"
+#include "content/screens/overlays.h"
+#include "content/sounds/game_sounds.h"
+#include "content/templates/player.h"
+#include "content/templates/runway.h"
+#include "core/analytics/playtime_counter.h"
+#include "core/flow/game_manager.h"
+#include "core/flow/game_setup.h"
+#include "core/popups/dialog.h"
+
+namespace sudsway::content {
+namespace {
+
+void AddManagers(Node& scene) {
+    scene.AddChild("GameSetup").Add<core::GameSetup>().currencyVisualDatas = RewardIcons();
+    scene.AddChild("GameManager").Add<core::GameManager>();
+    scene.AddChild("PlaytimeCounter").Add<core::PlaytimeCounter>();
+    scene.AddChild("AudioManager", BuildAudioManager);
+    AddScreen(scene, "Dialogs", theme::kDialogOrder).Add<core::DialogFactory>();
+}
+
+}  // namespace
+
+void BuildLevelScene(Node& scene) {
+    AddManagers(scene);
+    scene.AddChild("LevelManager", BuildLevelManager);
+    AddScenery(scene);
+    AddPlayer(scene);
+    AddOverlays(scene);
+    AddLoadingScreen(scene);
+}
+
+}  // namespace sudsway::content

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/scene/node.h"
+
+namespace sudsway::content {
+
+// What many level objects carry beside their own behaviour.
+
+/// Lets a level text make the object sway, pop up, hide and dodge.
+void AddSharedBehaviours(Node& object);
+/// A speech bubble whose point is `height` above the object, for its record's tutorial text.
+void AddTutorialBubble(Node& object, float height);
+/// Makes the object something that the stream lands on, and that the character passes through.
+Collider& AddWaterTargetBox(Node& object, Vec3 size);
+
+}  // namespace sudsway::content

@@ -1,0 +1,94 @@
+#include "content/templates/pile.h"
+
+#include "content/models/treasure_models.h"
+#include "content/screens/kit/kit.h"
+#include "core/layers.h"
+#include "platform/audio/synth.h"
+#include "platform/effects/particle_system.h"
+#include "platform/physics/collider.h"
+#include "platform/render/animator.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace sudsway::content {
+namespace {
+
+/// The chest sits in the front of its heap, so that a corner of it shows what the heap is worth.
+const Vec3 kChestPlace{0, 0.1f, -0.42f};
+
+Animator& AddChest(Node& pile) {
+    const Material varnish{.gloss = 0.7f};
+    Node& chest = pile.AddChild("Chest", kChestPlace);
+    Node& body = chest.AddChild("Body");
+    Node& lid = body.AddChild("Lid", kChestHinge);
+    body.Add<MeshRenderer>(ChestBase(), varnish);
+    lid.Add<MeshRenderer>(ChestLid(), varnish);
+    chest.SetLayerRecursively(core::layer::kDetail);
+
+    auto& animator = chest.Add<Animator>();
+    animator.blendSeconds = 0;
+    animator.clips = {
+        {.name = "Open",
+         .duration = 0.5f,
+         .tracks = {
+             {.target = body,
+              .position = {{0, Vec3{0}}, {0.08f, Vec3{0}}, {0.22f, {0, 0.7f, 0}}, {0.42f, Vec3{0}}},
+              .scale =
+                  {{0, Vec3{1}}, {0.08f, {1.25f, 0.7f, 1.25f}}, {0.2f, {1.05f, 1.4f, 1.05f}}, {0.42f, Vec3{1.2f}}}},
+             {.target = lid,
+              .euler = {{0.08f, Vec3{0}}, {0.24f, {125, 0, 0}}, {0.36f, {100, 0, 0}}, {0.5f, {112, 0, 0}}}}}}};
+    // A closed chest costs nothing until its pile switches it on.
+    animator.SetEnabled(false);
+    return animator;
+}
+
+void BuildCoinBurst(Node& node) {
+    static const ClipPtr jingle = Synthesise("chest", 0.7f, [](Synth& s) {
+        s.Bubble(0, Note(-5), 0.35f);
+        s.Melody(0.08f, 0.05f, {5, 8, 10, 13}, 0.35f, 0.14f);
+    });
+    auto& sound = node.Add<AudioSource>();
+    sound.clip = jingle;
+    sound.playOnEnable = true;
+
+    auto& coins = node.SetLocalPosition(kChestPlace + kUp).SetLocalEuler({-75, 0, 0}).Add<ParticleSystem>();
+    coins.loop = false;
+    coins.rateOverTime = 0;
+    coins.bursts = {{0.12f, 12}};
+    coins.shape = {.radius = 0.3f, .angle = 22};
+    coins.startLifetime = {0.7f, 1};
+    coins.startSpeed = {7, 11};
+    coins.startSize = {0.4f, 0.55f};
+    coins.startRotation = {0, 360};
+    coins.rotationSpeed = {300, 700};
+    coins.gravityModifier = 2;
+    coins.sizeOverLifetime = {{0.75f, 1}, {1, 0}};
+    coins.look = ParticleSystem::Look::Mesh;
+    coins.mesh = Coin();
+    coins.material = {.emission = Color::Hex(0x402800), .gloss = 0.9f};
+}
+
+}  // namespace
+
+level::EndDirt& BuildPile(Node& node) {
+    static const ClipPtr squelch = SynthesiseLoop("mud", 1.2f, [](Synth& s) {
+        s.Hiss(420, 0.09f, NoiseFilter::LowPass, 2);
+        s.Bubbles(0, 1.2f, 14, -10, -4, 0.14f);
+    });
+    node.name = "Pile";
+    // Wide enough that nothing slips between two lanes.
+    node.SetLayer(core::layer::kHoseRaycastTarget).Add<BoxCollider>(Vec3{2.5f, 30, 1.6f}).SetTrigger(true);
+    auto& sound = node.Add<AudioSource>();
+    sound.clip = squelch;
+    sound.loop = true;
+
+    auto& pile = node.Add<level::EndDirt>();
+    pile.dirtMesh =
+        node.AddChild("Heap").Add<MeshRenderer>(MudHeap(), Material{.color = Color::Hex(0x96622F), .gloss = 0.1f});
+    pile.txtCount = AddWorldLabel(node, "", {0, 2.1f, -0.3f}, {2.4f, 1.15f});
+    pile.txtCount->node().parent()->SetLayerRecursively(core::layer::kDetail);
+    pile.chest = AddChest(node);
+    pile.openEffect = BuildCoinBurst;
+    return pile;
+}
+
+}  // namespace sudsway::content

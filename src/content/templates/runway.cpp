@@ -1,0 +1,67 @@
+#include "content/templates/runway.h"
+
+#include "content/models/runway_models.h"
+#include "content/models/scenery_models.h"
+#include "content/screens/kit/theme.h"
+#include "core/layers.h"
+#include "core/save/player_data.h"
+#include "level/platform_mesh.h"
+#include "level/treadmill.h"
+#include "platform/physics/collider.h"
+#include "platform/render/environment.h"
+
+namespace sudsway::content {
+namespace {
+
+constexpr int kLevelsPerPlace = 2;
+
+struct Sky {
+    Place place;
+    Color color;
+};
+
+constexpr Sky kSkies[] = {
+    {Place::Seaside, Color::Hex(0x5EC8FF)},
+    {Place::Park, Color::Hex(0x7FE3D0)},
+    {Place::Desert, Color::Hex(0xFFC58F)},
+    {Place::Rooftops, Color::Hex(0xB9A7FF)},
+};
+
+MeshRenderer& AddUnshadowing(Node& parent, std::string name, MeshPtr mesh, Material material) {
+    auto& renderer = parent.AddChild(std::move(name)).Add<MeshRenderer>(std::move(mesh), std::move(material));
+    renderer.castsShadow = false;
+    return renderer;
+}
+
+}  // namespace
+
+MeshRenderer& BuildRunwayLook(Node& stretch, const Material& tiles) {
+    AddUnshadowing(stretch, "Sides", RunwaySides(), {.gloss = 0.6f});
+    AddUnshadowing(stretch, "Channel", ChannelWater(), {.color = theme::kWaterPale, .gloss = 0.9f});
+    return AddUnshadowing(stretch, "Floor", RunwayFloor(), tiles);
+}
+
+void BuildPlatform(Node& node) {
+    node.name = "Platform";
+    node.SetLayer(core::layer::kFloor).Add<BoxCollider>(Vec3{kRunwayWidth, 2, 1}, Vec3{0, -1, 0.5f});
+    auto& platform = node.Add<level::PlatformMesh>();
+    platform.meshRenderer = BuildRunwayLook(node, RunwayTiles());
+    platform.SideMeshes.emplace_back(node.Find("Sides")->Require<MeshRenderer>());
+}
+
+void AddScenery(Node& scene) {
+    const Sky& sky = kSkies[core::PlayerData::CurrentLevel() / kLevelsPerPlace % std::size(kSkies)];
+    Node& land = scene.AddChild("Scenery", -kUp * kLandDepth);
+
+    auto& air = land.Add<Environment>();
+    air.skyColor = sky.color;
+    air.horizonColor = sky.color.Shaded(0.72f);
+    air.fogStart = 50;
+    air.fogEnd = kSceneryLength * (kSceneryStretches - 1) - 10;
+
+    land.Add<level::Treadmill>().length = kSceneryLength;
+    for (int i = 0; i < kSceneryStretches; ++i)
+        AddUnshadowing(land, "Stretch", SceneryStretch(sky.place, i), {.gloss = 0});
+}
+
+}  // namespace sudsway::content

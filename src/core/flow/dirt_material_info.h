@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/texture.h"
+
+namespace sudsway::platform {
+class FieldVisitor;
+}
+
+namespace sudsway::core {
+
+/// One step of the dirt's difficulty. Its JSON form leaves out the colour and the texture.
+struct DirtMaterialInfo {
+    Color DirtColor = Color::Hex(0x6B4A2B);
+    /// RGB or RGBA, without "#".
+    std::string ColorHex;
+    int NormalIndex = 0;
+    TexturePtr normalMap;
+    int PowerDropAmount = 0;
+    float BonusGateDirtMultiplier = 1;
+
+    void Fields(FieldVisitor& v);
+};
+
+/// Reads 3, 4, 6 or 8 hex digits.
+std::optional<Color> ParseColorHex(std::string_view digits);
+/// Eight hex digits.
+std::string FormatColorHex(Color color);
+
+}  // namespace sudsway::core

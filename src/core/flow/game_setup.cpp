@@ -1,0 +1,13 @@
+#include "core/flow/game_setup.h"
+
+#include "core/service_locator.h"
+
+namespace sudsway::core {
+
+void GameSetup::Awake() {
+    meta::CurrencyVisualDataManager::Initialize(currencyVisualDatas);
+    ServiceLocator::Initialize();
+    if (collectableManager) ServiceLocator::Current().Register(*collectableManager);
+}
+
+}  // namespace sudsway::core

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "level/collectables/collectable_service.h"
+#include "meta/rewards/currency_visual_data.h"
+#include "platform/scene/component.h"
+
+namespace sudsway::core {
+
+/// The wiring that must exist before anything else in the level scene wakes.
+class GameSetup final : public Component {
+public:
+    meta::CurrencyVisualDatas currencyVisualDatas;
+    /// Optional.
+    Ref<level::ICollectableService> collectableManager;
+
+private:
+    int executionOrder() const override { return -2; }
+    void Awake() override;
+};
+
+}  // namespace sudsway::core

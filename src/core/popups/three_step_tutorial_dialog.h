@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "core/popups/dialog.h"
+#include "platform/ui/sprite.h"
+
+namespace sudsway::core {
+
+struct ThreeStepTutorialStepData {
+    Sprite stepSprite;
+    std::string stepText;
+};
+
+struct ThreeStepTutorialStepGroup {
+    ThreeStepTutorialStepData step1, step2, step3;
+};
+
+/// The picture and the words of one step.
+struct ThreeStepTutorialStepUI {
+    Ref<Image> image;
+    Ref<Text> text;
+
+    void Initialize(const ThreeStepTutorialStepData& step) const;
+};
+
+/// Explains a feature in three pictures that pop in one after the other.
+class ThreeStepTutorialDialog final : public Dialog {
+public:
+    ThreeStepTutorialStepUI step1, step2, step3;
+    /// Its children are what pops in.
+    Ref<Node> tutorialObjects;
+
+    void Initialize(const ThreeStepTutorialStepGroup& group);
+
+private:
+    void PreShow() override;
+    void PostShow() override;
+    void PreHide() override;
+};
+
+}  // namespace sudsway::core

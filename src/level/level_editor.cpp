@@ -1,0 +1,43 @@
+#include "level/level_editor.h"
+
+#include "platform/log.h"
+#include "platform/scene/scene.h"
+
+namespace sudsway::level {
+
+LevelController* LevelEditor::Generate(const LevelFile& levelJSON) const {
+    const auto jsonData = ReadLevelText(levelJSON.name, levelJSON.read ? levelJSON.read() : "");
+    if (!jsonData) return nullptr;
+
+    Node& root = Scene::Current().root().AddChild("Level");
+    Generate(*jsonData, root);
+    LevelController& controller = root.Add<LevelController>();
+    controller.level_id = jsonData->level_id;
+    controller.export_name = fmt::format("Level {}", jsonData->level_id);
+    return &controller;
+}
+
+void LevelEditor::Generate(const LevelJSONData& jsonData, Node& parentObj) const {
+    for (const auto& record : jsonData.allObjects) {
+        const auto match = std::ranges::find(templates, record->objectId, &LevelTemplate::objectId);
+        if (match == templates.end()) {
+            Log::Error("A {} is skipped: no template has the objectId {}", record->tag(), record->objectId);
+        } else if (match->recordTag != record->tag()) {
+            Log::Error("A {} is skipped: the objectId {} is for a {}", record->tag(), record->objectId,
+                       match->recordTag);
+        } else {
+            match->object.Instantiate(&parentObj).Apply(*record);
+        }
+    }
+}
+
+LevelController* LevelEditor::GenerateSelected() const {
+    LevelController* controller = Generate(levelJson);
+    if (controller) {
+        controller->default_save_path = SavePath;
+        controller->export_name.clear();
+    }
+    return controller;
+}
+
+}  // namespace sudsway::level

@@ -1,0 +1,200 @@
+#include "platform/effects/polyline.h"
+#include "platform/effects/rope.h"
+
+namespace sudsway::platform {
+namespace {
+
+// Lengths here are multiples of the rope's radius.
+constexpr float kSmoothRingSpacing = 1.5f;
+constexpr float kTwistedRingSpacing = 1.1f;
+constexpr float kTwistLength = 11;
+constexpr float kLinkHalfStraight = 0.7f;
+constexpr float kLinkBend = 0.8f;
+constexpr float kLinkWire = 0.36f;
+constexpr float kLinkPitch = 2 * (kLinkHalfStraight + kLinkBend - kLinkWire);
+
+constexpr int kMostPieces = 96;
+/// Beyond this many radii from the camera a twist is too fine to see, and the rope is drawn plainly.
+constexpr float kDetailDistance = 400;
+
+/// A point of a tube's cross-section, for a radius of 1.
+struct SectionPoint {
+    Vec2 position, normal;
+    Color32 shade;
+};
+using Section = std::vector<SectionPoint>;
+
+/// Each third of it swells by `lobeDepth`, and the grooves between are darker.
+Section MakeSection(int sides, float lobeDepth) {
+    constexpr float kLobes = 3;
+    Section section;
+    for (int side = 0; side <= sides; ++side) {
+        const float angle = 2 * kPi * InverseLerp(0, sides, side);
+        const Vec2 outward{std::cos(angle), std::sin(angle)};
+        const Vec2 around{-outward.y, outward.x};
+        const float groove = std::pow((1 + std::cos(kLobes * angle)) / 2, 2.f) * lobeDepth;
+        const Vec2 normal = outward - around * (2 * lobeDepth * std::sin(kLobes * angle));
+        section.push_back({outward * (1 + lobeDepth / 3 - groove), glm::normalize(normal),
+                           Color32::From(kWhite.Shaded(-1.2f * groove))});
+    }
+    return section;
+}
+
+/// A frame that is carried along a curve without twisting.
+struct Heading {
+    Vec3 along = kForward;
+    Vec3 side = kRight;
+
+    void TurnTo(Vec3 direction) {
+        direction = Normalized(direction);
+        if (direction == Vec3{0}) return;
+        side = Normalized(Quat(along, direction) * side);
+        along = direction;
+    }
+    Vec3 up() const { return glm::cross(along, side); }
+};
+
+struct Tube {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+    void AddRing(const Section& section, Vec3 center, const Heading& heading, float radius, float twist, float v) {
+        const Vec3 x = heading.side * std::cos(twist) + heading.up() * std::sin(twist);
+        const Vec3 y = glm::cross(heading.along, x);
+        for (std::size_t i = 0; i < section.size(); ++i) {
+            const SectionPoint& point = section[i];
+            vertices.push_back({center + (x * point.position.x + y * point.position.y) * radius,
+                                x * point.normal.x + y * point.normal.y,
+                                {InverseLerp(0, section.size() - 1, i), v},
+                                point.shade});
+        }
+    }
+
+    /// Joins the last two rings.
+    void JoinRings(const Section& section) {
+        const auto size = static_cast<std::uint32_t>(section.size());
+        const auto end = static_cast<std::uint32_t>(vertices.size());
+        for (std::uint32_t at = end - size; at + 1 < end; ++at) {
+            indices.insert(indices.end(), {at - size, at - size + 1, at + 1, at - size, at + 1, at});
+        }
+    }
+};
+
+struct TubeLook {
+    const Section& section;
+    float radius;
+    float ringSpacing;
+    float twistPerUnit;
+    const RopePump* pump;
+};
+
+void AddStrand(Tube& tube, const Polyline& curve, const TubeLook& look) {
+    // Rings lie at fixed distances from the start, so that they do not crawl as the rope stretches.
+    const float spacing = std::max(look.ringSpacing * look.radius, curve.length() / kMostPieces);
+    const int pieces = std::max(CeilToInt(curve.length() / spacing), 1);
+    Heading heading;
+    for (int ring = 0; ring <= pieces; ++ring) {
+        const float distance = std::min(static_cast<float>(ring) * spacing, curve.length());
+        heading.TurnTo(curve.At(distance + spacing / 2) - curve.At(distance - spacing / 2));
+        const Vec3 center = curve.At(distance);
+        const float radius = look.radius * (look.pump ? look.pump->ThicknessAt(distance) : 1);
+        const auto addRing = [&](float offset, float ringRadius) {
+            tube.AddRing(look.section, center + heading.along * offset, heading, ringRadius,
+                         distance * look.twistPerUnit, distance);
+        };
+
+        if (ring == 0) addRing(-radius / 2, 0);
+        addRing(0, radius);
+        tube.JoinRings(look.section);
+        if (ring < pieces) continue;
+        addRing(radius / 2, 0);
+        tube.JoinRings(look.section);
+    }
+}
+
+/// An oval of wire that lies along z, flat in x.
+MeshPtr MakeLink() {
+    constexpr int kBendSteps = 3;
+    const Section section = MakeSection(5, 0);
+    Tube tube;
+    for (int corner = 0; corner <= 2 * (kBendSteps + 1); ++corner) {
+        const int bend = corner / (kBendSteps + 1);
+        const float angle = kPi * (static_cast<float>(bend) + InverseLerp(0, kBendSteps, corner % (kBendSteps + 1)));
+        const Vec3 outward{std::cos(angle), 0, std::sin(angle)};
+        const Vec3 center = outward * kLinkBend + kForward * (bend == 1 ? -kLinkHalfStraight : kLinkHalfStraight);
+        tube.AddRing(section, center, {{-outward.z, 0, outward.x}, outward}, kLinkWire, 0, 0);
+        if (corner > 0) tube.JoinRings(section);
+    }
+    return std::make_shared<Mesh>(std::move(tube.vertices), std::move(tube.indices));
+}
+
+void AddLinks(DrawList& list, const Polyline& curve, float radius, const Material& material, const Mat4& world) {
+    static const MeshPtr link = MakeLink();
+    const float pitch = kLinkPitch * radius;
+    const int count = Clamp(RoundToInt(curve.length() / pitch), 1, 4 * kMostPieces);
+    Heading heading;
+    for (int i = 0; i < count; ++i) {
+        const Vec3 from = curve.At(static_cast<float>(i) * pitch);
+        heading.TurnTo(curve.At(static_cast<float>(i + 1) * pitch) - from);
+        // On the slant, so that from the front or from above no link is seen edge on.
+        const Vec3 x = glm::normalize(heading.side + (i % 2 == 0 ? heading.up() : -heading.up()));
+        const Mat4 local{Vec4(x * radius, 0), Vec4(glm::cross(heading.along, x) * radius, 0),
+                         Vec4(heading.along * radius, 0), Vec4(from + heading.along * (pitch / 2), 1)};
+        list.AddMesh(link, material, world * local, true);
+    }
+}
+
+/// The last piece of a torn rope hangs from its far end, so it is measured from there.
+std::vector<Polyline> CurvesOf(const RopeSimulation& simulation) {
+    std::vector<Polyline> curves;
+    const auto strands = simulation.Strands();
+    for (const std::span<const Vec3>& strand : strands) {
+        std::vector<Vec3> points(strand.begin(), strand.end());
+        if (simulation.isTorn() && &strand == &strands.back()) std::ranges::reverse(points);
+        curves.emplace_back(points);
+    }
+    return curves;
+}
+
+}  // namespace
+
+void RopeRenderer::Submit(DrawList& list) {
+    const Rope* rope = node().Get<Rope>();
+    if (!rope || rope->state_->simulation.positions().empty() || radius <= 0) return;
+    const RopeSimulation& simulation = rope->state_->simulation;
+
+    const Mat4& world = node().worldMatrix();
+    Bounds bounds{simulation.positions().front(), simulation.positions().front()};
+    for (const Vec3& position : simulation.positions()) {
+        bounds = {glm::min(bounds.min, position - 2 * radius), glm::max(bounds.max, position + 2 * radius)};
+    }
+    bounds = bounds.Transformed(world);
+    if (!list.IsVisible(bounds)) return;
+
+    if (style == Style::Chain) {
+        for (const Polyline& curve : CurvesOf(simulation)) AddLinks(list, curve, radius, material, world);
+        return;
+    }
+
+    static const Section round = MakeSection(10, 0);
+    static const Section lobed = MakeSection(12, 0.35f);
+    static const Section coarse = MakeSection(5, 0);
+    const RopePump* pump = node().Get<RopePump>();
+    const TubeLook look = [&]() -> TubeLook {
+        const bool isFar = glm::distance(list.view().position, bounds.center()) > kDetailDistance * radius;
+        if (isFar) return {coarse, radius, 2 * kSmoothRingSpacing, 0, pump};
+        if (style == Style::Smooth) return {round, radius, kSmoothRingSpacing, 0, pump};
+        return {lobed, radius, kTwistedRingSpacing, 2 * kPi / (kTwistLength * radius), pump};
+    }();
+
+    Tube tube;
+    for (const Polyline& curve : CurvesOf(simulation)) AddStrand(tube, curve, look);
+    const Quat rotation = node().rotation();
+    for (Vertex& vertex : tube.vertices) {
+        vertex.position = world * Vec4(vertex.position, 1);
+        vertex.normal = rotation * vertex.normal;
+    }
+    list.AddTriangles(tube.vertices, tube.indices, material, bounds.center(), true);
+}
+
+}  // namespace sudsway::platform

@@ -1,0 +1,72 @@
+#include "platform/physics/physics.h"
+
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigid_body.h"
+
+namespace sudsway::platform {
+namespace {
+
+/// Stands in for an endless ray.
+constexpr float kLongestRay = 1e5f;
+
+std::vector<Ref<Collider>> Overlap(const Geometry& geometry, const Pose& pose, LayerMask layers) {
+    const Shape shape(geometry, Vec3{1});
+    std::vector<Ref<Collider>> found;
+    for (const ColliderProxy* proxy : PhysicsWorld::Current().FreshTree().Near(shape.BoundsAt(pose), layers)) {
+        if (shape.Touches(pose, *proxy->shape, proxy->pose)) found.emplace_back(proxy->collider);
+    }
+    return found;
+}
+
+}  // namespace
+
+Node& RayHit::object() const {
+    const RigidBody* body = collider->attachedBody();
+    return body ? body->node() : collider->node();
+}
+
+std::optional<RayHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers) {
+    RayHit nearest;
+    if (RaycastAll(origin, direction, maxDistance, layers, {&nearest, 1}).empty()) return std::nullopt;
+    return nearest;
+}
+
+std::span<RayHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers,
+                                      std::span<RayHit> hits) {
+    direction = Normalized(direction);
+    maxDistance = Clamp(maxDistance, 0, kLongestRay);
+
+    std::vector<RayHit> all;
+    ColliderTree& tree = PhysicsWorld::Current().FreshTree();
+    for (const ColliderProxy* proxy : tree.Along(origin, origin + direction * maxDistance, layers)) {
+        std::optional<RayHit> hit = proxy->shape->Raycast(proxy->pose, origin, direction, maxDistance);
+        if (!hit) continue;
+        hit->collider = proxy->collider;
+        all.insert(std::ranges::upper_bound(all, hit->distance, {}, &RayHit::distance), *hit);
+    }
+    hits = hits.first(std::min(hits.size(), all.size()));
+    std::copy_n(all.begin(), hits.size(), hits.begin());
+    return hits;
+}
+
+std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers) {
+    return Overlap({Geometry::Kind::Box, halfExtents * 2.f}, {center, rotation}, layers);
+}
+
+std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers) {
+    return Overlap({Geometry::Kind::Sphere, Vec3{radius * 2}}, {center}, layers);
+}
+
+void Physics::SetGravity(Vec3 gravity) {
+    PhysicsWorld::Current().gravity = gravity;
+}
+
+Vec3 Physics::Gravity() {
+    return PhysicsWorld::Current().gravity;
+}
+
+void Physics::SetLayersInteract(int first, int second, bool interact) {
+    PhysicsWorld::Current().SetLayersInteract(first, second, interact);
+}
+
+}  // namespace sudsway::platform

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/render/gl/device.h"
+#include "platform/render/gl/viewpoint.h"
+#include "platform/render/liquid_slicer.h"
+#include "platform/scene/node.h"
+
+namespace sudsway::platform::gl {
+
+/// The state that a call draws with. Surfaces that agree in it can share the call.
+struct Look {
+    unsigned features = 0;
+    Blend blend = Blend::Opaque;
+    GLuint texture = 0, normalMap = 0;
+    /// Scale and offset.
+    std::array<float, 4> uvTransform{};
+    std::array<float, 2> reliefScale{};
+    bool doubleSided = false, mirrored = false, fog = false;
+
+    auto operator<=>(const Look&) const = default;
+};
+
+/// A mesh or a run of triangles in the world.
+struct Surface {
+    /// Null for triangles of this frame, which are `indexCount` of the queue's indices from `firstIndex`.
+    const Geometry* geometry = nullptr;
+    std::uint32_t firstIndex = 0, indexCount = 0;
+    Look look;
+    Instance instance;
+    Bounds bounds;
+    /// From the camera, for sorting.
+    float distance = 0;
+    LayerMask layer = 0;
+    bool seen = false, castsShadow = false;
+};
+
+/// Overlay triangles that are drawn in one call.
+struct OverlayRun {
+    GLuint texture;
+    Blend blend;
+    std::optional<Rect> clip;
+    std::uint32_t firstIndex, indexCount;
+};
+
+/// Triangles gathered in a frame.
+struct TriangleStream {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+    void Append(std::span<const Vertex> newVertices, std::span<const std::uint32_t> newIndices);
+    void Clear();
+};
+
+/// The DrawList of one picture: it culls what it is given and keeps the rest. Its memory is reused by the next.
+class DrawQueue final : public DrawList {
+public:
+    explicit DrawQueue(Device& device) : device_(device) {}
+
+    void Begin(const Viewpoint& viewpoint);
+    /// What follows is on `layer`, and is drawn up to `distance` ahead; not at all without one.
+    void SetLayer(int layer, std::optional<float> distance);
+
+    const View& view() const override { return viewpoint_.view; }
+    bool IsVisible(const Bounds& worldBounds) const override;
+    void AddMesh(const MeshPtr& mesh, const Material& material, const Mat4& world, bool castsShadow) override;
+    void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                      const Material& material, Vec3 sortPoint, bool castsShadow) override;
+    void AddOverlay(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const TexturePtr& texture,
+                    Blend blend, const std::optional<Rect>& clip) override;
+
+    const Viewpoint& viewpoint() const { return viewpoint_; }
+    std::span<const Surface> surfaces() const { return surfaces_; }
+    const TriangleStream& worldTriangles() const { return world_; }
+    std::span<const OverlayRun> overlayRuns() const { return overlayRuns_; }
+    const TriangleStream& overlayTriangles() const { return overlay_; }
+
+private:
+    bool IsInRange(const Bounds& bounds) const;
+    /// Null when it would show neither itself nor a shadow.
+    Surface* AddSurface(const Bounds& bounds, const Material& material, Vec3 sortPoint, bool castsShadow);
+    Look LookOf(const Material& material, const Bounds& bounds);
+    void AttachTriangles(Surface& surface, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+
+    Device& device_;
+    Viewpoint viewpoint_;
+    LayerMask layer_ = 1;
+    std::optional<float> layerDistance_;
+    std::vector<Surface> surfaces_;
+    std::vector<OverlayRun> overlayRuns_;
+    TriangleStream world_, overlay_;
+    LiquidSlicer slicer_;
+};
+
+}  // namespace sudsway::platform::gl

@@ -1,0 +1,90 @@
+#include "platform/render/gl/pass_runner.h"
+
+#include "platform/scene/app.h"
+
+namespace sudsway::platform::gl {
+
+void PassRunner::Run(RenderPass::Stage stage, const Target& scene, const Target& plain) {
+    scene_ = &scene;
+    plain_ = &plain;
+    for (RenderPass* pass : RenderPass::All()) {
+        if (pass->stage != stage) continue;
+        area_ = {Vec2{0}, Vec2{1}};
+        for (Temporary& temporary : temporaries_) temporary.taken = false;
+        Guarded("a render pass", [&] { pass->Execute(*this); });
+    }
+    glDisable(GL_SCISSOR_TEST);
+    scene.Bind();
+}
+
+bool PassRunner::RestrictTo(LayerMask layers, float marginPixels) {
+    Rect covered{Vec2{1}, Vec2{0}};
+    for (const Surface& surface : queue_.surfaces()) {
+        if (!surface.seen || !(surface.layer & layers)) continue;
+        const Rect part = queue_.viewpoint().Coverage(surface.bounds);
+        covered = {glm::min(covered.min, part.min), glm::max(covered.max, part.max)};
+    }
+    const bool any = covered.min.x < covered.max.x && covered.min.y < covered.max.y;
+    const Vec2 margin = marginPixels / Vec2(size());
+    area_ = any ? Rect{covered.min - margin, covered.max + margin} : Rect{};
+    return any;
+}
+
+RenderTarget PassRunner::GetTemporary(int downsample) {
+    const glm::ivec2 wanted = glm::max(size() / std::max(downsample, 1), 1);
+    const auto fits = [&](const Temporary& temporary) { return !temporary.taken && temporary.target.size() == wanted; };
+    const std::size_t index = std::ranges::find_if(temporaries_, fits) - temporaries_.begin();
+    if (index == temporaries_.size()) temporaries_.push_back({Target(Target::Kind::Color, wanted)});
+
+    // All of it, since a blur reads beyond the area of the pass.
+    Temporary& temporary = temporaries_[index];
+    temporary.taken = true;
+    temporary.target.Bind();
+    glDisable(GL_SCISSOR_TEST);
+    Target::ClearColor(kClear);
+    return static_cast<RenderTarget>(index);
+}
+
+void PassRunner::DrawLayers(LayerMask layers, RenderTarget target) {
+    const Target& into = Find(target);
+    if (into.size() != size())
+        throw std::invalid_argument("Layers can only be drawn into a target of the camera's size");
+    Enter(into);
+    if (scene_ != plain_) scene_->CopyTo(*plain_, GL_DEPTH_BUFFER_BIT);
+    into.BorrowDepth(plain_);
+    painter_.DrawOpaque(layers);
+    painter_.DrawBlended(layers);
+    into.BorrowDepth(nullptr);
+}
+
+void PassRunner::Blit(RenderTarget from, RenderTarget to, std::string_view shader,
+                      std::initializer_list<ShaderFloat> uniforms) {
+    if (from == to) throw std::invalid_argument("A target cannot be blitted onto itself");
+    Enter(Find(to));
+    glDisable(GL_BLEND);
+    Filter(from, shader, uniforms);
+}
+
+void PassRunner::Composite(RenderTarget from, std::string_view shader, std::initializer_list<ShaderFloat> uniforms) {
+    Enter(*scene_);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Filter(from, shader, uniforms);
+}
+
+void PassRunner::Enter(const Target& target) const {
+    target.Bind();
+    Scissor({area_.min * Vec2(target.size()), area_.max * Vec2(target.size())});
+}
+
+void PassRunner::Filter(RenderTarget from, std::string_view shader, std::initializer_list<ShaderFloat> uniforms) {
+    const Target& source = Find(from);
+    const Program& program = device_.shaders.Use("screen", shader);
+    program.Set("uTexelSize", 1.f / Vec2(source.size()));
+    for (const ShaderFloat& uniform : uniforms) program.Set(uniform.name, uniform.value);
+    BindTexture(kColorUnit, source.texture());
+    glDisable(GL_DEPTH_TEST);
+    device_.DrawScreen();
+}
+
+}  // namespace sudsway::platform::gl

@@ -1,0 +1,160 @@
+#include "platform/render/gl/pipeline.h"
+
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/scene/app.h"
+
+namespace sudsway::platform::gl {
+namespace {
+
+constexpr Color kBarColor = kBlack;
+constexpr int kSmallestShadowMap = 64;
+
+int Limit(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+std::optional<float> LayerDistance(const Camera* camera, int layer) {
+    if (!camera || !(camera->cullingMask & MaskOf(layer))) return {};
+    const float distance = camera->layerDistances[layer];
+    return distance > 0 ? distance : camera->farPlane;
+}
+
+}  // namespace
+
+Pipeline::Pipeline(GraphicsQuality quality) : quality_(quality) {
+    quality_.msaaSamples = std::min(quality.msaaSamples, Limit(GL_MAX_SAMPLES));
+    quality_.shadowMapSize = Clamp(quality.shadowMapSize, kSmallestShadowMap, Limit(GL_MAX_TEXTURE_SIZE));
+    if (quality_.shadows) shadowMap_.emplace(Target::Kind::ShadowMap, glm::ivec2{quality_.shadowMapSize});
+    glDisable(GL_DITHER);
+}
+
+FrameStats Pipeline::Draw(glm::ivec2 windowSize, const std::function<void(DrawList&)>& addOverlay) {
+    device_.stats = {};
+    device_.Sweep();
+    FitTo(windowSize);
+
+    Gather(Camera::Main());
+    if (addOverlay) addOverlay(queue_);
+
+    painter_.Prepare();
+    DrawShadows();
+    DrawWorld();
+    DrawOverlay();
+    return device_.stats;
+}
+
+void Pipeline::FitTo(glm::ivec2 windowSize) {
+    windowSize_ = glm::max(windowSize, 1);
+    const Rect place = Screen::FitTo(windowSize_);
+    corner_ = place.min;
+    const glm::ivec2 size = glm::max(glm::ivec2(place.size()), 1);
+    if (picture_ && picture_->size() == size) return;
+
+    passes_.DropTargets();
+    picture_.emplace(Target::Kind::ColorAndDepth, size);
+    if (quality_.msaaSamples > 1) multisampled_.emplace(Target::Kind::ColorAndDepth, size, quality_.msaaSamples);
+}
+
+Viewpoint Pipeline::ViewpointOf(const Camera* camera) const {
+    const Environment& environment = Environment::Current();
+    Viewpoint viewpoint(Vec3{0}, Quat{1, 0, 0, 0}, {}, environment);
+    if (camera) {
+        const Lens lens{camera->HalfExtent(), camera->nearPlane, camera->farPlane};
+        viewpoint = Viewpoint(camera->node().position(), camera->node().rotation(), lens, environment);
+        if (shadowMap_ && environment.shadowDistance > 0)
+            viewpoint.AddShadows(environment.shadowDistance, quality_.shadowMapSize);
+    }
+    viewpoint.view.pixelsPerUnit = picture_->size().x / Screen::kWidth;
+    return viewpoint;
+}
+
+void Pipeline::Gather(const Camera* camera) {
+    queue_.Begin(ViewpointOf(camera));
+    const std::span<Drawable* const> drawables = Drawable::All();
+    submitOrder_.clear();
+    for (std::size_t i = 0; i < drawables.size(); ++i) submitOrder_.emplace_back(drawables[i]->overlayOrder(), i);
+    std::ranges::sort(submitOrder_);
+
+    for (const auto& [order, index] : submitOrder_) {
+        Drawable& drawable = *drawables[index];
+        const int layer = drawable.node().layer();
+        queue_.SetLayer(layer, LayerDistance(camera, layer));
+        Guarded("drawing", [&] { drawable.Submit(queue_); });
+    }
+}
+
+void Pipeline::DrawShadows() {
+    if (!queue_.viewpoint().shadowVolume) return;
+    shadowMap_->Bind();
+    Target::ClearDepth();
+    painter_.DrawShadowCasters();
+    BindTexture(kShadowMapUnit, shadowMap_->texture());
+}
+
+void Pipeline::DrawWorld() {
+    LayerMask layers = kAllLayers;
+    for (const RenderPass* pass : RenderPass::All()) layers &= ~pass->ownLayers();
+
+    // The sky covers whatever the world does not, so the colour needs no clearing.
+    const Target& scene = multisampled_ ? *multisampled_ : *picture_;
+    scene.Bind();
+    Target::ClearDepth();
+    painter_.DrawOpaque(layers);
+    painter_.DrawSky();
+    passes_.Run(RenderPass::Stage::AfterOpaque, scene, *picture_);
+    painter_.DrawBlended(layers);
+    passes_.Run(RenderPass::Stage::AfterBlended, scene, *picture_);
+    if (multisampled_) multisampled_->CopyTo(*picture_, GL_COLOR_BUFFER_BIT);
+}
+
+void Pipeline::DrawOverlay() {
+    if (queue_.overlayRuns().empty()) return;
+    picture_->Bind();
+    overlay_.SetVertices(queue_.overlayTriangles().vertices, GL_STREAM_DRAW);
+    overlay_.SetIndices(queue_.overlayTriangles().indices, GL_STREAM_DRAW);
+    overlay_.Bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+
+    const Vec2 pixelsPerUnit = Vec2(picture_->size()) / Screen::Size();
+    for (const OverlayRun& run : queue_.overlayRuns()) {
+        device_.shaders.Use("overlay", "overlay", run.texture ? kTextured : 0u).Set("uCanvasSize", Screen::Size());
+        BindTexture(kColorUnit, run.texture);
+        SetBlend(run.blend == Blend::Cutout ? Blend::Alpha : run.blend);
+        if (run.clip) {
+            Scissor({glm::round(run.clip->min * pixelsPerUnit), glm::round(run.clip->max * pixelsPerUnit)});
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        device_.DrawIndexed(run.firstIndex, run.indexCount);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Pipeline::Present() const {
+    if (picture_->size() != windowSize_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        Target::ClearColor(kBarColor);
+    }
+    picture_->CopyToWindow(corner_);
+}
+
+Texture Pipeline::Capture() const {
+    Texture window(windowSize_.x, windowSize_.y, Color32::From(kBarColor));
+    if (!picture_) return window;
+    const std::vector<Color32> picture = picture_->Read();
+    const std::span<Color32> pixels = window.Edit();
+    const glm::ivec2 size = picture_->size();
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Color32 pixel = picture[x + y * size.x];
+            pixels[corner_.x + x + (corner_.y + y) * windowSize_.x] = {pixel.r, pixel.g, pixel.b, 255};
+        }
+    }
+    return window;
+}
+
+}  // namespace sudsway::platform::gl

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/render/gl/pass_runner.h"
+
+namespace sudsway::platform::gl {
+
+/// The steps of a frame: gathering, shadows, the world, the added passes and the overlay. The picture is drawn into a
+/// target of its own size, and only then placed in the window.
+class Pipeline {
+public:
+    explicit Pipeline(GraphicsQuality quality);
+
+    FrameStats Draw(glm::ivec2 windowSize, const std::function<void(DrawList&)>& addOverlay);
+    /// Copies the last frame to the window.
+    void Present() const;
+    Texture Capture() const;
+    int residentCount() const { return device_.residentCount(); }
+
+private:
+    void FitTo(glm::ivec2 windowSize);
+    Viewpoint ViewpointOf(const Camera* camera) const;
+    void Gather(const Camera* camera);
+    void DrawShadows();
+    void DrawWorld();
+    void DrawOverlay();
+
+    GraphicsQuality quality_;
+    Device device_;
+    DrawQueue queue_{device_};
+    WorldPainter painter_{device_, queue_};
+    PassRunner passes_{device_, queue_, painter_};
+    Geometry overlay_;
+    std::optional<Target> picture_, multisampled_, shadowMap_;
+    glm::ivec2 windowSize_{1}, corner_{0};
+    /// The overlay order and the place in Drawable::All of each drawable.
+    std::vector<std::pair<int, std::size_t>> submitOrder_;
+};
+
+}  // namespace sudsway::platform::gl

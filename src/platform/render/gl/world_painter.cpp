@@ -1,0 +1,161 @@
+#include "platform/render/gl/world_painter.h"
+
+namespace sudsway::platform::gl {
+namespace {
+
+// In texels of the slope.
+constexpr float kSheetOffset = 1.5f;
+constexpr float kFarSideOffset = -0.3f;
+
+/// What is left of a look when only depth is drawn.
+Look ShadowLook(const Look& look) {
+    Look plain{.doubleSided = look.doubleSided, .mirrored = look.mirrored};
+    if (look.blend == Blend::Cutout && look.texture) {
+        plain.features = kCutout;
+        plain.texture = look.texture;
+        plain.uvTransform = look.uvTransform;
+    }
+    return plain;
+}
+
+void Apply(const Look& look, const Program& program) {
+    SetBlend(look.blend);
+    Enable(GL_CULL_FACE, !look.doubleSided);
+    // For the shadow map. A far side is moved towards the sun, or light would leak in where it meets the floor;
+    // a sheet is moved away, or it would shade itself.
+    glPolygonOffset(look.doubleSided ? kSheetOffset : kFarSideOffset, 0);
+    glFrontFace(look.mirrored ? GL_CCW : GL_CW);
+    program.Set("uFogged", look.fog ? 1.f : 0.f);
+    program.Set("uHandedness", look.mirrored ? -1.f : 1.f);
+    if (look.texture) {
+        const auto [scaleU, scaleV, offsetU, offsetV] = look.uvTransform;
+        BindTexture(kColorUnit, look.texture);
+        program.Set("uUvTransform", Vec4{scaleU, scaleV, offsetU, offsetV});
+    }
+    if (look.normalMap) {
+        BindTexture(kNormalMapUnit, look.normalMap);
+        program.Set("uReliefScale", Vec2{look.reliefScale[0], look.reliefScale[1]});
+    }
+}
+
+}  // namespace
+
+void WorldPainter::Prepare() {
+    stream_.SetVertices(queue_.worldTriangles().vertices, GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, uniformBuffer_);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), &queue_.viewpoint().uniforms, GL_STREAM_DRAW);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void WorldPainter::DrawShadowCasters() {
+    entries_.clear();
+    for (const Surface& surface : queue_.surfaces()) {
+        if (surface.castsShadow) entries_.push_back({&surface, ShadowLook(surface.look)});
+    }
+    GroupByLook();
+    BuildBatches();
+
+    // Only the far sides are drawn: a lit face then cannot shade itself, and a flat floor costs nothing.
+    glDepthMask(GL_TRUE);
+    glCullFace(GL_FRONT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    DrawBatches("shadow");
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
+}
+
+void WorldPainter::DrawOpaque(LayerMask layers) {
+    Select(layers, false);
+    GroupByLook();
+    BuildBatches();
+    // From front to back, so that what is hidden is not shaded.
+    std::ranges::sort(batches_, {},
+                      [](const Batch& batch) { return std::pair(batch.first.surface->distance, batch.first.surface); });
+    glDepthMask(GL_TRUE);
+    DrawBatches("surface");
+}
+
+void WorldPainter::DrawSky() {
+    const Viewpoint& viewpoint = queue_.viewpoint();
+    const Vec2 rise = Vec2{viewpoint.view.right.y, viewpoint.view.up.y} * viewpoint.lens.halfExtent;
+    device_.shaders.Use("screen", "sky")
+        .Set("uElevation", Vec3{rise * 2.f, viewpoint.view.forward.y - rise.x - rise.y});
+    SetBlend(Blend::Opaque);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    device_.DrawScreen();
+}
+
+void WorldPainter::DrawBlended(LayerMask layers) {
+    Select(layers, true);
+    // Surfaces lie in the order in which they were added, so their addresses settle ties.
+    std::ranges::sort(entries_, {},
+                      [](const Entry& entry) { return std::pair(-entry.surface->distance, entry.surface); });
+    BuildBatches();
+    glDepthMask(GL_FALSE);
+    DrawBatches("surface");
+}
+
+void WorldPainter::Select(LayerMask layers, bool blended) {
+    entries_.clear();
+    for (const Surface& surface : queue_.surfaces()) {
+        const bool isBlended = surface.look.features & kBlended;
+        if (surface.seen && (surface.layer & layers) && isBlended == blended)
+            entries_.push_back({&surface, surface.look});
+    }
+}
+
+void WorldPainter::GroupByLook() {
+    std::ranges::sort(entries_, {}, [](const Entry& entry) {
+        return std::tie(entry.surface->geometry, entry.look, entry.surface->distance, entry.surface);
+    });
+}
+
+void WorldPainter::BuildBatches() {
+    batches_.clear();
+    instances_.clear();
+    indices_.clear();
+    for (const Entry& entry : entries_) {
+        const Surface& surface = *entry.surface;
+        const auto joins = [&](const Entry& other) {
+            if (other.surface->geometry != surface.geometry || other.look != entry.look) return false;
+            return surface.geometry || other.surface->instance == surface.instance;
+        };
+        const bool isFirst = batches_.empty() || !joins(batches_.back().first);
+        if (isFirst) {
+            const std::uint32_t firstIndex = surface.geometry ? 0 : indices_.size();
+            batches_.push_back({entry, firstIndex, 0, static_cast<std::uint32_t>(instances_.size()), 0});
+        }
+
+        // A batch is either many copies of one mesh or one copy of many triangles.
+        Batch& batch = batches_.back();
+        if (isFirst || surface.geometry) {
+            instances_.push_back(surface.instance);
+            ++batch.instanceCount;
+        }
+        if (isFirst || !surface.geometry) batch.indexCount += surface.indexCount;
+        if (!surface.geometry) {
+            const auto first = queue_.worldTriangles().indices.begin() + surface.firstIndex;
+            indices_.insert(indices_.end(), first, first + surface.indexCount);
+        }
+    }
+}
+
+void WorldPainter::DrawBatches(std::string_view shader) {
+    if (batches_.empty()) return;
+    stream_.SetIndices(indices_, GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, instances_.size() * sizeof(Instance), instances_.data(), GL_STREAM_DRAW);
+    glEnable(GL_DEPTH_TEST);
+
+    const Look* applied = nullptr;
+    for (const Batch& batch : batches_) {
+        const auto& [surface, look] = batch.first;
+        if (!applied || *applied != look) Apply(look, device_.shaders.Use(shader, shader, look.features));
+        applied = &look;
+        (surface->geometry ? *surface->geometry : stream_).BindInstanced(instanceBuffer_, batch.firstInstance);
+        device_.DrawIndexed(batch.firstIndex, batch.indexCount, batch.instanceCount);
+    }
+}
+
+}  // namespace sudsway::platform::gl

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/render/gl/draw_queue.h"
+
+namespace sudsway::platform::gl {
+
+/// Draws the surfaces of a queue into the bound target, in as few calls as their order allows.
+class WorldPainter {
+public:
+    WorldPainter(Device& device, const DrawQueue& queue) : device_(device), queue_(queue) {}
+
+    /// Call once the queue is full.
+    void Prepare();
+
+    void DrawShadowCasters();
+    void DrawOpaque(LayerMask layers);
+    /// Fills what is still empty.
+    void DrawSky();
+    void DrawBlended(LayerMask layers);
+
+private:
+    /// A surface as one pass draws it.
+    struct Entry {
+        const Surface* surface;
+        Look look;
+    };
+
+    /// One call.
+    struct Batch {
+        Entry first;
+        std::uint32_t firstIndex, indexCount, firstInstance, instanceCount;
+    };
+
+    void Select(LayerMask layers, bool blended);
+    void GroupByLook();
+    void BuildBatches();
+    void DrawBatches(std::string_view shader);
+
+    Device& device_;
+    const DrawQueue& queue_;
+    Geometry stream_;
+    Buffer instanceBuffer_, uniformBuffer_;
+    std::vector<Entry> entries_;
+    std::vector<Batch> batches_;
+    std::vector<Instance> instances_;
+    std::vector<std::uint32_t> indices_;
+};
+
+}  // namespace sudsway::platform::gl

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "core/flow/game_manager.h"
+#include "core/save/player_data.h"
+#include "level/collectables/collectable_money_stack.h"
+#include "level/ending/dirt_ending.h"
+#include "platform/storage/prefs_store.h"
+#include "playtest/test_level.h"
+#include "runner/player/player_controller.h"
+
+namespace sudsway::level {
+namespace {
+
+using core::GameManager;
+using core::PlayerData;
+using runner::PlayerController;
+
+class EndingTest : public testing::Test {
+protected:
+    /// The piles by line number.
+    static std::map<int, std::vector<EndDirt*>> Lines() {
+        std::map<int, std::vector<EndDirt*>> lines;
+        for (const auto& pile : Scene::FindAll<EndDirt>())
+            lines[RoundToInt(pile->node().localPosition().z / 8)].push_back(pile.get());
+        return lines;
+    }
+
+    void RunToTheEnd() {
+        GameManager::StartLevel();
+        session.Until([] { return !GameManager::Instance->LevelStarted; }, "the level's end");
+    }
+
+    playtest::Session session;
+    playtest::TestLevel level;
+};
+
+TEST_F(EndingTest, LinesGrowTougherWithAChestLineEveryFifth) {
+    level.Boot(session, 10);
+    auto lines = Lines();
+    EXPECT_EQ(lines[4].size(), 3);
+    EXPECT_EQ(lines[4][0]->Count, 72);
+    ASSERT_EQ(lines[5].size(), 1);
+    EXPECT_EQ(lines[5][0]->Count, 88);
+    EXPECT_EQ(lines[5][0]->moneyReward, 33);
+    EXPECT_FLOAT_EQ(lines[5][0]->node().localScale().x, 1.3f);
+    EXPECT_EQ(lines[12][0]->Count, 392);
+}
+
+TEST_F(EndingTest, TwoPilesAtOnceEndTheLevelOnce) {
+    level.Boot(session, 10);
+    PlayerController::instance->node().SetLocalX(1.35f);
+    RunToTheEnd();
+    session.Wait(1);
+    EXPECT_EQ(PlayerData::CurrentLevel(), 1);
+    EXPECT_EQ(PlayerController::instance->state(), runner::PlayerState::ending);
+}
+
+TEST_F(EndingTest, OpenedChestsPayOnceEvenWhenTheGameQuitsAsTheyOpen) {
+    level.Boot(session, 10);
+    RunToTheEnd();
+    session.Wait(2);
+    const float opened = BestDistanceMarker::HighScoreRange() / 8;
+    EXPECT_GE(opened, 2);
+    EXPECT_EQ(PlayerData::Money().Value(), 20 + 8 * opened);
+
+    Lines()[0][0]->Hit(100, nullptr);
+    session.Restart();
+    EXPECT_EQ(PlayerData::Money().Value(), 28 + 8 * opened);
+}
+
+TEST_F(EndingTest, APassedCheckpointLetsTheNextLevelStartFurtherOn) {
+    level.Boot(session, 10, {{"ending_checkpoint_system_active", "true"}});
+    for (auto& [line, piles] : Lines()) {
+        if (line <= 12) piles[piles.size() / 2]->Hit(1e6, nullptr);
+    }
+    RunToTheEnd();
+    EXPECT_EQ(PlayerData::EndCheckpointCount(), 1);
+    EXPECT_FLOAT_EQ(BestDistanceMarker::HighScoreRange(), 13 * 8);
+
+    session.Restart();
+    EXPECT_EQ(Lines()[0][0]->Count, 8 + 16 * 6);
+    EXPECT_FLOAT_EQ(Scene::Find<DirtEnding>()->marker.HighScoreDisplay->localPosition().z, 7 * 8);
+}
+
+TEST_F(EndingTest, ZeroesAndAbsurdRemoteValuesStillGiveARunway) {
+    level.Put<CollectableMoneyStackData>(content::kMoneyStackId, {0, 0, 15});
+    level.Put<CollectableMoneyStackData>(content::kMoneyStackId, {0, 0, 20}).DirtAmount = 5;
+    level.Boot(session, 30,
+               {{"ending_start_count", "0"},
+                {"ending_distance_between_lines", "0"},
+                {"double_ending_increment_per_line", "0"},
+                {"ending_count_increase_per_line", "2147483647"},
+                {"car_wash_active", "true"},
+                {"car_wash_first_line", "2000000000"},
+                {"ending_movement_speed_multiplier", "0"}});
+    RunToTheEnd();
+    session.Wait(1);
+    EXPECT_EQ(PlayerData::Money().Value(), 28);
+    EXPECT_LT(Lines().size(), 60);
+}
+
+TEST_F(EndingTest, AMoneyStackPaysOneBillAHitAsItsMudFalls) {
+    static_cast<CollectableMoneyStackValues&>(
+        level.Put<CollectableMoneyStackData>(content::kMoneyStackId, {3, 0, 50})) = {100, 4, 2};
+    level.Boot(session);
+    CollectableMoneyStack& stack = *Scene::Find<CollectableMoneyStack>();
+    for (const auto& [water, money] :
+         {std::pair{60.f, 22}, {0.1f, 24}, {0.1f, 24}, {15.f, 26}, {25.f, 28}, {1.f, 28}}) {
+        stack.Hit(water, nullptr);
+        EXPECT_EQ(PlayerData::Money().Value(), money);
+    }
+    EXPECT_FALSE(stack.node().activeSelf());
+}
+
+}  // namespace
+
+}  // namespace sudsway::level

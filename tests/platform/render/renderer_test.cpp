@@ -1,0 +1,205 @@
+#include "platform/render/renderer.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/effects/liquid_volume.h"
+#include "platform/render/camera.h"
+#include "platform/render/environment.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/portrait.h"
+#include "platform/render/render_pass.h"
+#include "support/test_app.h"
+
+namespace sudsway::platform {
+namespace {
+
+constexpr int kWidth = 270, kHeight = 480;
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+MATCHER_P(LooksLike, color, "") {
+    const Color error = arg - color;
+    *result_listener << "which is " << arg.r << ", " << arg.g << ", " << arg.b;
+    return std::max({std::abs(error.r), std::abs(error.g), std::abs(error.b)}) < 0.03f;
+}
+
+Material Flat(Color color, Blend blend = Blend::Opaque) {
+    return {.color = color, .shading = Shading::Unlit, .blend = blend};
+}
+
+void AddPanel(DrawList& list, Rect place, const TexturePtr& texture, Color color = kWhite,
+              std::optional<Rect> clip = {}) {
+    std::vector<Vertex> corners;
+    for (const Vec2& uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+        corners.push_back({.position = {place.min + uv * place.size(), 0}, .uv = uv, .color = Color32::From(color)});
+    }
+    list.AddOverlay(corners, std::array<std::uint32_t, 6>{0, 1, 2, 1, 2, 3}, texture, Blend::Alpha, clip);
+}
+
+/// The camera looks down z from the origin, at a black sky.
+class RendererTest : public testing::Test {
+protected:
+    RendererTest() { environment.skyColor = environment.horizonColor = kBlack; }
+
+    MeshRenderer& Put(MeshPtr mesh, Vec3 position, Material material = {}) {
+        return game.Spawn().SetPosition(position).Add<MeshRenderer>(std::move(mesh), std::move(material));
+    }
+
+    FrameStats Draw(const std::function<void(DrawList&)>& addOverlay = {}) {
+        game.Step();
+        const FrameStats stats = renderer->Draw(kWidth, kHeight, addOverlay);
+        picture.emplace(renderer->Capture());
+        return stats;
+    }
+
+    Color OnCanvas(Vec2 point) const { return picture->At(point.x / 4, point.y / 4).ToColor(); }
+    Color At(Vec3 point) const { return OnCanvas(camera.WorldToScreen(point)); }
+
+    test::TestApp game;
+    Camera& camera = game.Spawn().Add<Camera>();
+    Environment& environment = game.Spawn().Add<Environment>();
+    std::unique_ptr<Renderer> renderer = Renderer::Offscreen();
+    MeshPtr quad = MeshBuilder().Quad({2, 2}).Build();
+    std::optional<Texture> picture;
+};
+
+TEST_F(RendererTest, AFloorShowsItsOwnColourInTheSunAndIsShadedAndFogged) {
+    const Color tile = Color::Hex(0xE3EAF4);
+    camera.node().SetPosition({0, 6, 0}).SetEuler({20, 0, 0});
+    environment.sunDirection = {1, -1, 0};
+    Put(MeshBuilder().Plane({400, 400}).Build(), {0, 0, 0}, {.color = tile});
+    Put(MeshBuilder().Sphere(1).Build(), {-8, 8, 10});
+    Draw();
+
+    EXPECT_THAT(At({0, 0, 7}), LooksLike(tile));
+    EXPECT_LT(At({0, 0, 10}).r, tile.r - 0.15f) << "a caster out of view still casts";
+    EXPECT_GT(At({0, 0, 10}).r, 0.5f);
+    EXPECT_THAT(At({0, 0, 160}), LooksLike(environment.horizonColor));
+}
+
+TEST_F(RendererTest, CopiesShareACallAndWhatCannotBeSeenCostsNothing) {
+    environment.shadowDistance = 0;
+    camera.layerDistances[3] = 15;
+    camera.cullingMask = ~MaskOf(4);
+    const FrameStats empty = Draw();
+    Put(quad, {-2, 0, 10}, Flat(kRed));
+    Put(quad, {2, 0, 10}, Flat(kGreen)).node().SetLayer(3);
+    Put(quad, {0, 0, -10}, Flat(kBlue));
+    Put(quad, {0, 0, 20}, Flat(kBlue)).node().SetLayer(3);
+    Put(quad, {0, 0, 10}, Flat(kBlue)).node().SetLayer(4);
+    const FrameStats stats = Draw();
+
+    EXPECT_EQ(stats.drawCalls, empty.drawCalls + 1);
+    EXPECT_EQ(stats.triangles, empty.triangles + 4);
+    EXPECT_THAT(At({-2, 0, 10}), LooksLike(kRed));
+    EXPECT_THAT(At({2, 0, 10}), LooksLike(kGreen));
+}
+
+TEST_F(RendererTest, AMirroredNodeKeepsItsFaceAndItsLight) {
+    Put(quad, {0, 2, 10});
+    Put(quad, {0, -2, 10}).node().SetLocalScale({-1, 1, 1});
+    Draw();
+    EXPECT_GT(At({0, 2, 10}).r, 0.8f);
+    EXPECT_THAT(At({0, -2, 10}), LooksLike(At({0, 2, 10})));
+}
+
+TEST_F(RendererTest, BlendsFromBackToFrontUnlessOrderSaysOtherwise) {
+    Put(quad, {0, 0, 10}, Flat(kRed.WithAlpha(0.5f), Blend::Alpha));
+    MeshRenderer& behind = Put(quad, {0, 0, 10.5f}, Flat(kGreen.WithAlpha(0.5f), Blend::Alpha));
+    Draw();
+    EXPECT_THAT(At({0, 0, 10}), LooksLike(Color{0.5f, 0.25f, 0}));
+    behind.material.order = 1;
+    Draw();
+    EXPECT_THAT(At({0, 0, 10}), LooksLike(Color{0.25f, 0.5f, 0}));
+}
+
+TEST_F(RendererTest, FollowsEditsOfATextureAndFreesWhatIsGone) {
+    auto texture = std::make_shared<Texture>(4, 4, Color32::From(kRed));
+    texture->filter = Texture::Filter::Nearest;
+    MeshRenderer& sign = Put(std::move(quad), {0, 0, 10}, {.shading = Shading::Unlit, .texture = texture});
+    Draw();
+    const std::span<Color32> texels = texture->Edit({2, 2, 4, 4});
+    texels[3 + 3 * 4] = Color32::From(kGreen);
+    Draw();
+    EXPECT_THAT(At({0.75f, 0.75f, 10}), LooksLike(kGreen));
+    EXPECT_THAT(At({0.75f, -0.75f, 10}), LooksLike(kRed));
+
+    EXPECT_EQ(renderer->residentCount(), 2);
+    texture.reset();
+    sign.node().Destroy();
+    Draw();
+    EXPECT_EQ(renderer->residentCount(), 0);
+}
+
+TEST_F(RendererTest, ClipsTheOverlayAndPutsBarsBesideAWideWindow) {
+    renderer->Draw(kWidth + 100, kHeight, [](DrawList& list) {
+        AddPanel(list, {{-500, 0}, {1500, 1920}}, {}, kRed);
+        AddPanel(list, {{0, 0}, {1080, 1920}}, {}, kGreen, Rect{{0, 0}, {540, 960}});
+    });
+    const Texture window = renderer->Capture();
+    EXPECT_THAT(window.At(49, 100).ToColor(), LooksLike(kBlack));
+    EXPECT_THAT(window.At(50, 100).ToColor(), LooksLike(kGreen));
+    EXPECT_THAT(window.At(50, 300).ToColor(), LooksLike(kRed));
+    EXPECT_THAT(window.At(319, 100).ToColor(), LooksLike(kRed));
+    EXPECT_THAT(window.At(320, 100).ToColor(), LooksLike(kBlack));
+}
+
+TEST_F(RendererTest, ALiquidStaysLevelInAVesselOnItsSide) {
+    auto& liquid = game.Spawn().SetPosition({0, 0, 10}).SetEuler({0, 0, 90}).Add<LiquidVolume>();
+    liquid.mesh = MeshBuilder().Box({4, 2, 0.1f}).Build();
+    liquid.level = 0.75f;
+    Draw();
+    EXPECT_GT(At({0, 0.8f, 10}).b, 0.7f);
+    EXPECT_THAT(At({0, 1.2f, 10}), LooksLike(kBlack));
+}
+
+TEST_F(RendererTest, APortraitFillsItsFrameOnAClearBackgroundAndIsPaintedOnce) {
+    const MeshPtr ball = MeshBuilder().Sphere(30, {.at = {500, 0, 0}}, 24).Build();
+    const TexturePtr portrait = Portrait{.parts = {{ball, Flat(kRed)}}}.ToTexture();
+    Put(quad, {0, 0, 1}, Flat(kBlue));
+    const auto show = [&](DrawList& list) { AddPanel(list, {{0, 0}, {1000, 1000}}, portrait); };
+    const FrameStats first = Draw(show);
+
+    for (const Vec2& inside : {Vec2{70, 500}, Vec2{930, 500}, Vec2{500, 70}, Vec2{500, 930}}) {
+        EXPECT_THAT(OnCanvas(inside), LooksLike(kRed));
+    }
+    EXPECT_THAT(OnCanvas({15, 500}), LooksLike(kBlue));
+    EXPECT_THAT(OnCanvas({100, 100}), LooksLike(kBlue));
+    EXPECT_LT(Draw(show).drawCalls, first.drawCalls);
+}
+
+class BlurPass final : public RenderPass {
+public:
+    static constexpr int kLayer = 7;
+
+    LayerMask ownLayers() const override { return MaskOf(kLayer); }
+
+    void Execute(RenderPassContext& context) override {
+        if (!context.RestrictTo(ownLayers(), 12)) return;
+        const RenderTarget sharp = context.GetTemporary(), soft = context.GetTemporary(2);
+        context.DrawLayers(ownLayers(), sharp);
+        context.Blit(sharp, soft, "blur", {{"_offset", 6.5f}});
+        context.Composite(soft, "blur", {{"_offset", 0.5f}});
+    }
+};
+
+TEST_F(RendererTest, AnAddedPassDrawsItsLayersBehindWhatIsNearer) {
+    game.Spawn().Add<BlurPass>();
+    Put(quad, {0, 1, 9}, Flat(kGreen));
+    Node& blob = Put(quad, {0, 0, 10}, Flat(kRed)).node().SetLayer(BlurPass::kLayer);
+    for (const int samples : {0, 4}) {
+        renderer = Renderer::Offscreen({.msaaSamples = samples});
+        blob.SetActive(true);
+        const FrameStats withBlob = Draw();
+        EXPECT_THAT(At({0, -0.5f, 10}), LooksLike(kRed));
+        EXPECT_THAT(At({0, 0.6f, 10}), LooksLike(kGreen));
+        for (const float edge : {0.95f, 1.05f}) EXPECT_THAT(At({edge, -0.5f, 10}), LooksLike(Color{0.5f, 0, 0}));
+
+        blob.SetActive(false);
+        EXPECT_LE(Draw().drawCalls, withBlob.drawCalls - 3);
+        EXPECT_THAT(At({0, -0.5f, 10}), LooksLike(kBlack));
+    }
+}
+
+}  // namespace
+}  // namespace sudsway::platform

@@ -1,0 +1,105 @@
+#include "platform/effects/rope.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/camera.h"
+#include "support/test_app.h"
+
+namespace sudsway::platform {
+namespace {
+
+struct RopeTest : testing::Test {
+    test::TestApp game;
+    Ref<Node> hand;
+    Ref<Rope> rope;
+    Ref<RopeUpdater> updater;
+    Node& carrier = game.Spawn([this](Node& node) {
+        // As a bottle does, it wakes with no size and grows later.
+        node.SetLocalScale(0);
+        updater = node.Add<RopeUpdater>();
+        updater->solvers = {node.Add<RopeSolver>()};
+        hand = node.AddChild("hand", Vec3{1.5f, 2, 0});
+        rope = node.AddChild("rope").Add<Rope>();
+        rope->path = {{-1.5f, 2, 0}, {0, 1, 0}, {1.5f, 2, 0}};
+        rope->attachments = {{0, node}, {-1, hand}};
+    });
+
+    RopeTest() {
+        game.Step(2);
+        carrier.SetLocalScale(1);
+    }
+
+    float Length() const {
+        const std::span<const Vec3> points = rope->particles();
+        float length = 0;
+        for (std::size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
+        return length;
+    }
+};
+
+TEST_F(RopeTest, HoldsTogetherUnderHardSteeringAndThenSleepsOnTheRun) {
+    const float laidLength = Length();
+    const auto run = [&] {
+        carrier.Translate(kForward * 15.f / 60.f);
+        game.Step();
+    };
+    for (int frame = 0; frame < 300; ++frame) {
+        hand->SetLocalX(0.5f + std::sin(frame * 0.3f));
+        run();
+        ASSERT_LT(glm::distance(rope->particles().back(), hand->position()), 1e-3f);
+        ASSERT_NEAR(Length(), laidLength, laidLength * 0.1f);
+    }
+    EXPECT_FALSE(rope->isAsleep());
+    for (int frame = 0; frame < 600; ++frame) run();
+    EXPECT_TRUE(rope->isAsleep());
+    EXPECT_NEAR(rope->particles()[6].z, carrier.position().z, 0.02f);
+
+    hand->SetLocalY(2.1f);
+    run();
+    EXPECT_FALSE(rope->isAsleep());
+}
+
+TEST_F(RopeTest, TornHalvesShrinkAndHangFromTheirEnds) {
+    rope->stiffness = 0.8f;
+    game.Run(3);
+    rope->tearingEnabled = true;
+    rope->tearResistanceMultiplier = 9900;
+    rope->stretchingScale = 0.25f;
+    rope->Tear(rope->elementCount() / 2);
+    game.Run(6);
+    const std::span<const Vec3> points = rope->particles();
+    ASSERT_EQ(points.size(), 14);
+    EXPECT_LT(glm::distance(points[6], Vec3{-1.5f, 1.54f, 0}), 0.05f);
+    EXPECT_LT(glm::distance(points[7], Vec3{1.5f, 1.54f, 0}), 0.05f);
+}
+
+TEST_F(RopeTest, TearsWhenOverstretchedOnlyIfAllowed) {
+    hand->SetLocalX(12);
+    game.Run(1);
+    EXPECT_FALSE(rope->isTorn());
+    rope->tearingEnabled = true;
+    game.Step();
+    EXPECT_TRUE(rope->isTorn());
+}
+
+TEST_F(RopeTest, MovesOnlyWhileListedAndNear) {
+    auto& pump = rope->node().Add<RopePump>();
+    const auto solvers = std::exchange(updater->solvers, {});
+    hand->SetActive(false);
+    game.Run(1);
+    EXPECT_EQ(pump.time, 0);
+
+    updater->solvers = solvers;
+    Node& camera = game.Spawn().SetPosition({0, 0, -200});
+    camera.Add<Camera>();
+    game.Run(1);
+    EXPECT_NEAR(pump.time, 5, 0.1f);
+    EXPECT_NEAR(rope->particles().back().y, 2, 1e-3f);
+
+    camera.SetLocalZ(-10);
+    game.Run(3);
+    EXPECT_LT(rope->particles().back().y, -1);
+}
+
+}  // namespace
+}  // namespace sudsway::platform

@@ -1,0 +1,150 @@
+#include "platform/render/camera.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/tooltip.h"
+#include "platform/ui/ui_fixture.h"
+
+namespace sudsway::platform {
+namespace {
+
+using UiPointer = test::UiFixture;
+const Placement kSquare = Placement::At({}, {200, 200});
+
+TEST_F(UiPointer, TheTopmostTargetTakesTheClick) {
+    Button& raised = AddButton(canvas, "raised", kSquare);
+    AddButton(canvas, "later", kSquare);
+    EXPECT_EQ(Tap(kMiddle), "later");
+
+    Node& popup = AddCanvas(5);
+    AddButton(popup, "popup", kSquare).interactable = false;
+    EXPECT_EQ(Tap(kMiddle), "");
+
+    auto& nested = raised.node().Add<Canvas>(Canvas::Mode::Overlay, 9);
+    EXPECT_EQ(Tap(kMiddle), "raised");
+
+    nested.receivesInput = false;
+    popup.Add<CanvasGroup>().blocksRaycasts = false;
+    EXPECT_EQ(Tap(kMiddle), "later");
+
+    canvas.Add<CanvasGroup>().interactable = false;
+    EXPECT_EQ(Tap(kMiddle), "");
+}
+
+TEST_F(UiPointer, AClickEndsOnTheButtonEvenOneThatShrankFromTheFinger) {
+    Button& button = AddButton(canvas, "ok", kSquare);
+    EXPECT_EQ(Drag(kMiddle, kMiddle + Vec2{80, 0}, 3), "ok");
+    EXPECT_EQ(Drag(kMiddle, kMiddle + Vec2{300, 0}, 3), "");
+
+    Input::QueuePress(kMiddle + Vec2{98, 0});
+    host.Step();
+    button.node().SetLocalScale(0.9f);
+    Input::QueueRelease(kMiddle + Vec2{98, 0});
+    host.Step();
+    EXPECT_EQ(clicks, "ok");
+}
+
+TEST_F(UiPointer, AButtonMayGoWhilePressed) {
+    Button& button = AddButton(canvas, "gone", kSquare);
+    button.node().Destroy();
+    EXPECT_EQ(Tap(kMiddle), "");
+}
+
+TEST_F(UiPointer, WorldButtonsAreHitWhereTheCameraShowsThem) {
+    host.Spawn([](Node& node) { node.Add<Camera>(); });
+    Node& sign = host.Spawn([](Node& node) { node.Add<Canvas>(Canvas::Mode::World).facesCamera = true; });
+    sign.SetPosition({1, 2, 10}).SetLocalScale(0.01f).SetEuler({0, 90, 0});
+    const Node& button = AddButton(sign, "sign", Placement::At({100, 0}, {100, 100})).node();
+
+    const Vec2 shownAt = Camera::Main()->WorldToScreen({2, 2, 10});
+    EXPECT_THAT(UiQuery::ScreenCenter(button), test::IsAt(shownAt.x, shownAt.y));
+    EXPECT_EQ(Tap(shownAt), "sign");
+    EXPECT_EQ(Tap(kMiddle), "");
+    sign.SetPosition({1, 2, -10});
+    EXPECT_FALSE(UiQuery::IsVisible(button));
+}
+
+TEST_F(UiPointer, AnInputFieldEditsWholeCharactersUntilAPressElsewhere) {
+    Node& node = AddRect(canvas, "name", kSquare);
+    auto& field = node.Add<InputField>();
+    field.label = node.Add<Text>();
+    field.label->raycastTarget = true;
+    field.characterLimit = 3;
+    std::string ended;
+    field.OnEndEdit.Subscribe(&field, [&](const std::string& text) { ended = text; });
+
+    Tap(kMiddle);
+    Input::QueueKey({KeyStroke::Kind::Text, "é\nñ€x"});
+    Input::QueueKey({KeyStroke::Kind::Backspace});
+    Tap({10, 10});
+    Input::QueueKey({KeyStroke::Kind::Text, "z"});
+    host.Step();
+    EXPECT_EQ(ended, "éñ");
+    EXPECT_EQ(field.label->text, "éñ");
+}
+
+TEST_F(UiPointer, ATooltipStaysOnTheScreenAndGoesAtTheNextPress) {
+    Node& card = AddRect(canvas, "card", Placement::At({-500, 0}, {80, 80}));
+    card.Add<Image>().raycastTarget = true;
+    Node& bubble = AddRect(card, "bubble", Placement::At({0, 120}, {})).SetActive(false);
+    auto& tooltip = card.Add<Tooltip>();
+    tooltip.bubble = bubble.Require<RectTransform>();
+    tooltip.body = AddRect(bubble, "body").Add<Text>("You can collect this reward.");
+
+    Tap({40, 960});
+    host.Run(1);
+    EXPECT_TRUE(tooltip.isShown());
+    EXPECT_GE(tooltip.bubble->worldRect().min.x, 0);
+    Tap(kMiddle);
+    EXPECT_FALSE(tooltip.isShown());
+}
+
+/// Ten buttons, 200 high, behind a window 600 high.
+class UiScroll : public test::UiFixture {
+protected:
+    UiScroll() {
+        view.node().Add<RectMask>();
+        view.content = content.Require<RectTransform>();
+        content.Add<LayoutGroup>().fitToContent = true;
+        for (int i = 0; i < 10; ++i) AddButton(content, std::to_string(i), kSquare);
+    }
+
+    float Scrolled() const { return view.content->anchoredPosition().y; }
+
+    ScrollView& view = AddRect(canvas, "view", Placement::At({}, {400, 600})).Add<ScrollView>();
+    Node& content = AddRect(view.node(), "content", {{}, {400, 0}, anchor::kTop, anchor::kTop, anchor::kTop});
+};
+
+TEST_F(UiScroll, ADragCancelsTheClickAndCoastsToAStop) {
+    host.Step();
+    EXPECT_EQ(Tap(kMiddle), "1");
+    EXPECT_EQ(Tap(kMiddle - Vec2{0, 400}), "") << "clipped";
+
+    EXPECT_EQ(Drag(kMiddle, kMiddle + Vec2{0, 150}, 5), "");
+    const float released = Scrolled();
+    host.Run(4);
+    const float rested = Scrolled();
+    EXPECT_GT(rested, released + 200);
+    host.Run(1);
+    EXPECT_EQ(Scrolled(), rested);
+}
+
+TEST_F(UiScroll, TheEndsGiveAndSpringBack) {
+    host.Step();
+    Drag(kMiddle, kMiddle - Vec2{0, 600}, 20);
+    EXPECT_THAT(Scrolled(), testing::AllOf(testing::Lt(-50), testing::Gt(-300)));
+    host.Run(2);
+    EXPECT_EQ(Scrolled(), 0);
+}
+
+TEST_F(UiScroll, CentresAnItemAheadOfLayoutAndWhileScaledToNothing) {
+    view.node().SetLocalScale(0);
+    view.SetNormalizedPosition(view.PositionOf(content.child(6)));
+    view.node().SetLocalScale(1);
+    host.Step();
+    EXPECT_THAT(UiQuery::ScreenCenter(content.child(6)), test::IsAt(540, 960));
+    EXPECT_EQ(view.PositionOf(content.child(9)).y, 0);
+}
+
+}  // namespace
+}  // namespace sudsway::platform

@@ -1,0 +1,57 @@
+#include "playtest/autopilot.h"
+
+#include "core/flow/game_manager.h"
+#include "core/layers.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "playtest/session.h"
+#include "runner/hose/water_target.h"
+#include "runner/player/player_controller.h"
+
+namespace sudsway::playtest {
+namespace {
+
+constexpr float kLookAhead = 20;
+constexpr float kHalfWidth = 3.3f;
+/// Canvas units that the finger moves in a frame, for each unit that the hands are off their mark, and at most.
+constexpr float kFingerGain = 16, kFastestFinger = 40;
+/// Clear of every button.
+constexpr float kFingerHeight = 800;
+
+/// The x of the nearest thing ahead that water acts on.
+std::optional<float> NearestTarget(Vec3 from) {
+    const Vec3 reach{kHalfWidth + 1, 2, kLookAhead / 2};
+    std::optional<Vec3> best;
+    const auto cost = [from](Vec3 place) { return place.z - from.z + 0.1f * std::abs(place.x - from.x); };
+    for (const auto& collider : Physics::OverlapBox({0, 1, from.z + reach.z + 1}, reach, Quat{1, 0, 0, 0},
+                                                    MaskOf(core::layer::kHoseRaycastTarget))) {
+        const Vec3 place = collider->worldBounds().center();
+        if (collider->node().GetInParent<runner::IWaterTarget>() && (!best || cost(place) < cost(*best))) best = place;
+    }
+    return best ? std::optional(best->x) : std::nullopt;
+}
+
+void MoveFinger(float step) {
+    const Vec2 finger = Input::PointerPosition();
+    if (!Input::PointerHeld()) return Input::QueuePress({Screen::kWidth / 2, kFingerHeight});
+    if (finger.x + step < 0 || finger.x + step > Screen::kWidth) return Input::QueueRelease(finger);
+    Input::QueueMove({finger.x + step, finger.y});
+}
+
+}  // namespace
+
+void SteerFrame(Session& session, Style style) {
+    const runner::PlayerController* player = runner::PlayerController::instance.get();
+    if (player && style != Style::Idle && core::GameManager::Instance->LevelStarted) {
+        const Vec3 position = player->node().position();
+        const float mark = Clamp(NearestTarget(position).value_or(position.x), -kHalfWidth, kHalfWidth);
+        MoveFinger(Clamp((mark - position.x) * kFingerGain, -kFastestFinger, kFastestFinger));
+    }
+    session.Step();
+    if (Input::PointerHeld() && !core::GameManager::Instance->LevelStarted) {
+        Input::QueueRelease(Input::PointerPosition());
+        session.Step();
+    }
+}
+
+}  // namespace sudsway::playtest
