@@ -87,8 +87,10 @@ void AdsManager::ListenToWrapper() {
         StartCoolDown(std::nullopt);
         ResumeHaptics();
     });
-    Wrapper::OnTamberAdsInterstitialClickedEvent.Subscribe(this, [] { AnalyticsExtension::LogCustomEvent("int_ad_tapped"); });
-    Wrapper::OnTamberAdsRewardedVideoClickedEvent.Subscribe(this, [] { AnalyticsExtension::LogCustomEvent("rw_ad_tapped"); });
+    Wrapper::OnTamberAdsInterstitialClickedEvent.Subscribe(this,
+                                                           [] { AnalyticsExtension::LogCustomEvent("int_ad_tapped"); });
+    Wrapper::OnTamberAdsRewardedVideoClickedEvent.Subscribe(this,
+                                                            [] { AnalyticsExtension::LogCustomEvent("rw_ad_tapped"); });
     Wrapper::OnTamberAdsInterstitialAdShowFailedEvent.Subscribe(this, ResumeHaptics);
     Wrapper::OnTamberAdsRewardedVideoFailedToPlayEvent.Subscribe(this, ResumeHaptics);
     Wrapper::OnTamberAdsRewardedVideoClosedEvent.Subscribe(this, ResumeHaptics);

@@ -40,7 +40,8 @@ void ReportInstanceId(const std::string& id) {
 void PassConsentOn(const sdk::AdapterSet& adapters) {
     if (!adapters.consentPlatform) return kAnalyticsLog.Error("The consent adapter is missing");
     const std::optional<bool> forAnalytics = adapters.consentPlatform->AnalyticsConsent();
-    if (forAnalytics && Remote().GetBool("consent_mode_v2_enabled", false)) adapters.analytics->SetConsent(*forAnalytics);
+    if (forAnalytics && Remote().GetBool("consent_mode_v2_enabled", false))
+        adapters.analytics->SetConsent(*forAnalytics);
 
     const std::optional<bool> forCrashes = adapters.consentPlatform->CrashReportingConsent();
     ICrashReporter* crashes = FindService<ICrashReporter>();
@@ -51,7 +52,6 @@ void OnAnalyticsInitialized() {
     const VellumCore* core = VellumCore::Instance.get();
     if (!core) return;
     kAnalyticsLog("The analytics SDK is initialized");
-    VellumLog::OnCrashReporterReady();
     TBAdEvents::OnAnalyticsSdkInitialized.Raise();
     core->adapters.analytics->SetCollectionEnabled(true);
     core->adapters.analytics->RequestInstanceId(ReportInstanceId);

@@ -64,7 +64,8 @@ void InterstitialRules::Initialize() {
     firstInterDisplayTimeAfterStart_ = remote.GetInt("corvex_ads_interstitial_first_int_display_after_start", 90);
     isInterstitialEnabled_ = remote.GetBool("corvex_interstitial_enabled", true);
     rewardedResetsInterTimer_ = remote.GetBool("corvex_ads_rewarded_resets_interstitial_timer", true);
-    rewardedResetsInterLevelFrequency_ = remote.GetBool("corvex_ads_rewarded_resets_interstitial_level_frequency", true);
+    rewardedResetsInterLevelFrequency_ =
+        remote.GetBool("corvex_ads_rewarded_resets_interstitial_level_frequency", true);
     firstInterstitialDelay_.Start(remote.GetInt("corvex_ads_first_interstitial_delay", 0));
 }
 
@@ -95,7 +96,8 @@ AdShowResult InterstitialRules::ShouldShowInterstitial(bool isAdFreeDay) const {
             break;
         case AdShowResult::LevelNotReached: parameters.Set("first_level_to_display", firstLevelToDisplay_); break;
         case AdShowResult::LevelFrequency:
-            parameters.Set("level_frequency", levelFrequency_).Set("levels_since_last_ad", level - lastLevelAdDisplayed_);
+            parameters.Set("level_frequency", levelFrequency_)
+                .Set("levels_since_last_ad", level - lastLevelAdDisplayed_);
             break;
         case AdShowResult::FirstDelayLock:
             parameters.Set("first_delay_remaining", firstInterstitialDelay_.remainingSeconds());

@@ -16,7 +16,8 @@ void FullScreenAds::Configure(const FullScreenUnits& ids, const FullScreenMode& 
     chain_.reset();
     if (auto resolved = PostbidResolvedChain::TryFromAdChain(mode.postBid, ids, wording_.chainKey)) {
         chain_.emplace(PostBidConfig::From(std::move(*resolved)));
-        chain_->OnApplyFloorPrice = [this](const std::string& adUnitId, std::string_view key, const std::string& floor) {
+        chain_->OnApplyFloorPrice = [this](const std::string& adUnitId, std::string_view key,
+                                           const std::string& floor) {
             context_.mediation.SetUnitExtraParameter(format_, adUnitId, key, floor);
             kPostBidLog(wording_.floorApplied, adUnitId, floor);
         };
@@ -46,7 +47,8 @@ void FullScreenAds::RegisterUnits() {
     }
     for (const std::string& id : ids) {
         context_.mediation.SetUnitExtraParameter(format_, id, "disable_auto_retries", "true");
-        if (!adUnitIdStatus_.emplace(id, false).second) (chain_ ? kPostBidLog : kEventLog).Error(wording_.duplicateUnit, id);
+        if (!adUnitIdStatus_.emplace(id, false).second)
+            (chain_ ? kPostBidLog : kEventLog).Error(wording_.duplicateUnit, id);
     }
 }
 

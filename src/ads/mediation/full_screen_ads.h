@@ -74,7 +74,9 @@ protected:
 private:
     virtual EventParameters CreateAdRevenueParameters(const std::string& adUnitId) const = 0;
     /// Whether a unit that failed to display may hand its show over to `fallback`.
-    virtual bool AllowFallback(const std::string& /*failedUnitId*/, const PostBidAdUnitState& /*fallback*/) { return true; }
+    virtual bool AllowFallback(const std::string& /*failedUnitId*/, const PostBidAdUnitState& /*fallback*/) {
+        return true;
+    }
     /// Adds to the record of a show what only the format knows.
     virtual void Annotate(Ilrd& /*record*/) const {}
 

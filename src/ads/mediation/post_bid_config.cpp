@@ -69,9 +69,10 @@ std::string Describe(const PostBidAdUnitState& unit) {
         return fmt::format("[{0}]{1}(mult={2},maxRetry={3},maxConsecFail={4})", unit.Index, unit.Id,
                            unit.FloorMultiplier, unit.MaxRetryCount, unit.MaxConsecutiveFailCycles);
     }
-    return fmt::format("[{0}]{1}(dynamic base={2},min={3},max={4},stepUp={5},stepDown={6},maxRetry={7},maxConsecFail={8})",
-                       unit.Index, unit.Id, unit.BaseMultiplier, unit.MinMultiplier, unit.MaxMultiplier, unit.StepUp,
-                       unit.StepDown, unit.MaxRetryCount, unit.MaxConsecutiveFailCycles);
+    return fmt::format(
+        "[{0}]{1}(dynamic base={2},min={3},max={4},stepUp={5},stepDown={6},maxRetry={7},maxConsecFail={8})", unit.Index,
+        unit.Id, unit.BaseMultiplier, unit.MinMultiplier, unit.MaxMultiplier, unit.StepUp, unit.StepDown,
+        unit.MaxRetryCount, unit.MaxConsecutiveFailCycles);
 }
 
 }  // namespace
@@ -117,7 +118,8 @@ PostBidConfig PostBidConfig::From(PostbidResolvedChain chain) {
         descriptions.push_back(Describe(config.Units.emplace_back(StateOf(chain, index))));
     }
     kPostBidLog("Floor units (persist_dynamic_multiplier={0}, fail_apply_next_cycle={1}, mid_mult_retries={2}): {3}",
-                chain.PersistDynamicMultiplier, chain.FailApplyNextCycle, chain.MidMultRetries, Join(descriptions, ", "));
+                chain.PersistDynamicMultiplier, chain.FailApplyNextCycle, chain.MidMultRetries,
+                Join(descriptions, ", "));
     return config;
 }
 

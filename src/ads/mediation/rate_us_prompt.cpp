@@ -44,7 +44,8 @@ void RateUsPrompt::InitRateUs() {
 
     repeating_.Stop();
     if (rateUsShowLogic_ == "incremental") {
-        repeating_ = StartSequence(*this, AskRepeatedly(remote.GetInt("corvex_rate_us_first_display_after_start", 600)));
+        repeating_ =
+            StartSequence(*this, AskRepeatedly(remote.GetInt("corvex_rate_us_first_display_after_start", 600)));
     }
 }
 

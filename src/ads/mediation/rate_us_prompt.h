@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ads/mediation/display_rules.h"
-#include "platform/scene/sequence.h"
 #include "platform/scene/object.h"
+#include "platform/scene/sequence.h"
 #include "sdk/params.h"
 
 namespace sudsway::ads {

@@ -67,7 +67,8 @@ void RecentEcpms::TrackShownEcpm(AdFormat format, double ecpm) {
 }
 
 void RecentEcpms::ApplyRecentEcpms(Ilrd& record) const {
-    if (!shown_.interstitialEcpms.empty()) record.recentInterstitialEcpms = GetRecentEcpmWindow(shown_.interstitialEcpms);
+    if (!shown_.interstitialEcpms.empty())
+        record.recentInterstitialEcpms = GetRecentEcpmWindow(shown_.interstitialEcpms);
     if (!shown_.rewardedEcpms.empty()) record.recentRewardedEcpms = GetRecentEcpmWindow(shown_.rewardedEcpms);
 }
 

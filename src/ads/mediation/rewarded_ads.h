@@ -15,7 +15,8 @@ public:
     RewardedAds(AdContext& context, RewardedReplacement& replacement);
 
     bool IsAnyRewardedUnitReady();
-    void showRewardedVideo(RewardedAdCategory category, TamberRewardedAd::RewardedAdSource source, std::string_view item);
+    void showRewardedVideo(RewardedAdCategory category, TamberRewardedAd::RewardedAdSource source,
+                           std::string_view item);
     /// Answers a request that never opened.
     void Refuse() const;
 

@@ -111,8 +111,8 @@ bool RewardedReplacement::PassesNoFillEcpmGuard(const std::string& adUnitId) {
 
     const bool wasReported = std::exchange(noFillGuardBlockReported_, isBlocked);
     if (isBlocked && !wasReported) {
-        kReplacementLog("No-fill replacement blocked by ecpm guard. inter {0:.2f} <= rewarded avg {1:.2f} x {2:.2f}", ecpm,
-                        average, factor);
+        kReplacementLog("No-fill replacement blocked by ecpm guard. inter {0:.2f} <= rewarded avg {1:.2f} x {2:.2f}",
+                        ecpm, average, factor);
         sdk::Params parameters;
         parameters.Set("ad_unit_id", adUnitId).Set("inter_ecpm", ecpm).Set("recent_rw_ecpm_avg", average);
         parameters.Set("guard_multiplier", factor);

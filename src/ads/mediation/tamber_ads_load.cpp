@@ -28,7 +28,8 @@ public:
 
 void TamberAdsLoad::FirstSceneLoading() {
     sdk::VellumCore* core = sdk::VellumCore::Instance.get();
-    if (!core) return Log::Warning("TamberAds failed to load due to uninitialized VellumCore. Check scene loading order.");
+    if (!core)
+        return Log::Warning("TamberAds failed to load due to uninitialized VellumCore. Check scene loading order.");
     core->AddAdapters(std::make_shared<TamberVellumManager>());
     core->AddAdapters(std::make_shared<MediationEventAdapter>());
 }

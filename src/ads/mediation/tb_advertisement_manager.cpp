@@ -85,7 +85,8 @@ void TBAdvertisementManager::Init(const AdInitConfig& config) {
     banner_.Configure();
     interstitials_.Configure(settings.interstitial,
                              {ads.bidfloor_enabled, ads.bidfloor_int_enabled, testFlow, ads.postbid_interstitial});
-    rewarded_.Configure(settings.rewarded, {ads.bidfloor_enabled, ads.bidfloor_rw_enabled, testFlow, ads.postbid_rewarded});
+    rewarded_.Configure(settings.rewarded,
+                        {ads.bidfloor_enabled, ads.bidfloor_rw_enabled, testFlow, ads.postbid_rewarded});
     context_.SetRetryPeriods(ads.GetList("retry_periods", {}));
     context_.impressions.Configure();
     context_.recentEcpms.LoadPersistedRecentEcpms();
@@ -102,7 +103,8 @@ void TBAdvertisementManager::Update() {
 }
 
 void TBAdvertisementManager::InitMediation(std::string_view consent) {
-    if (VellumCore::Instance->openResponse.internal_config.ads_disabled) return kMediationLog("Ads are disabled via config");
+    if (VellumCore::Instance->openResponse.internal_config.ads_disabled)
+        return kMediationLog("Ads are disabled via config");
     kMediationLog("Starting mediation initialization with consent: {}", consent);
 
     IAdMediation& mediation = context_.mediation;

@@ -36,11 +36,16 @@ public:
     /// Gets the one result of each showRewardedVideo.
     std::function<void(TBRewardedAdResult)>& rewardedAdResultCallback() { return rewarded_.rewardedAdResultCallback; }
     bool isRewardedVideoAvailable();
-    void showRewardedVideo(RewardedAdCategory category, TamberRewardedAd::RewardedAdSource source, std::string_view item);
+    void showRewardedVideo(RewardedAdCategory category, TamberRewardedAd::RewardedAdSource source,
+                           std::string_view item);
 
     bool isInterstitialReady() { return interstitials_.isInterstitialReady(); }
-    void showInterstitial(TamberInterstitialAd::InterstitialAdSource source) { interstitials_.showInterstitial(source); }
-    AdShowResult ShouldShowInterstitial() const { return context_.interstitialRules.ShouldShowInterstitial(isAdFreeDay_); }
+    void showInterstitial(TamberInterstitialAd::InterstitialAdSource source) {
+        interstitials_.showInterstitial(source);
+    }
+    AdShowResult ShouldShowInterstitial() const {
+        return context_.interstitialRules.ShouldShowInterstitial(isAdFreeDay_);
+    }
     bool IsTimerReady(double realTime) const { return context_.interstitialRules.IsTimerReady(realTime); }
 
     void loadBanner(bool autoShow);

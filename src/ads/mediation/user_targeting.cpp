@@ -69,7 +69,8 @@ Sequence SetUserIdWhenAttributed(IAdMediation& mediation) {
 
 void ForwardConsent(Object& owner, IAdMediation& mediation) {
     auto& compliance = sdk::VellumComplianceManager::GetInstance();
-    compliance.OnCCPAStateChangeEvent.Subscribe(&owner, [&mediation](bool accepted) { mediation.SetDoNotSell(!accepted); });
+    compliance.OnCCPAStateChangeEvent.Subscribe(&owner,
+                                                [&mediation](bool accepted) { mediation.SetDoNotSell(!accepted); });
     compliance.OnGDPRStateChangeEvent.Subscribe(&owner,
                                                 [&mediation](bool accepted) { mediation.SetHasUserConsent(accepted); });
 }

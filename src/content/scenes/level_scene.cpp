@@ -6,6 +6,7 @@
 #include "content/screens/loading_screen.h"
 #include "content/screens/overlays.h"
 #include "content/sounds/game_sounds.h"
+#include "content/templates/ads.h"
 #include "content/templates/player.h"
 #include "content/templates/runway.h"
 #include "core/analytics/playtime_counter.h"
@@ -21,6 +22,7 @@ void AddManagers(Node& scene) {
     scene.AddChild("GameManager").Add<core::GameManager>();
     scene.AddChild("PlaytimeCounter").Add<core::PlaytimeCounter>();
     scene.AddChild("AudioManager", BuildAudioManager);
+    AddAds(scene);
     AddScreen(scene, "Dialogs", theme::kDialogOrder).Add<core::DialogFactory>();
 }
 

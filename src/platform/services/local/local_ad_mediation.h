@@ -6,21 +6,10 @@
 #include "platform/scene/node.h"
 #include "platform/scene/random.h"
 #include "platform/services/local/ad_card.h"
+#include "platform/services/local/ad_script.h"
 #include "platform/services/local/recording_ad_mediation.h"
 
 namespace sudsway::platform {
-
-/// How the local ads behave when nobody sits at the screen. It may be changed at any time.
-struct AdScript {
-    enum class Behaviour {
-        Fill,  ///< An ad is watched to its end.
-        None,  ///< There are no ads.
-        Skip,  ///< An ad is skipped after a moment.
-        Fail,  ///< An ad loads and then fails to display.
-    };
-
-    Behaviour behaviour = Behaviour::Fill;
-};
 
 /// A mediation without networks. Loads take time and have a price that a floor may refuse, revenue comes from another
 /// thread, and an ad is a labelled card or strip.

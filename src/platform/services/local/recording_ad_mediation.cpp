@@ -16,7 +16,8 @@ void RecordingAdMediation::SetUserId(std::string_view userId) {
 
 void RecordingAdMediation::SetSegmentCollection(const std::vector<AdSegment>& segments) {
     std::string call = "SetSegmentCollection";
-    for (const AdSegment& segment : segments) call += fmt::format(" {}={}", segment.key, fmt::join(segment.values, ","));
+    for (const AdSegment& segment : segments)
+        call += fmt::format(" {}={}", segment.key, fmt::join(segment.values, ","));
     Record(call);
 }
 
