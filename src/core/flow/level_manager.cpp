@@ -5,6 +5,7 @@
 #include "core/save/player_data.h"
 #include "core/save/save_load_system.h"
 #include "level/level_editor.h"
+#include "platform/desktop/clipboard.h"
 #include "platform/log.h"
 #include "platform/scene/app.h"
 #include "platform/scene/time.h"
@@ -55,9 +56,9 @@ const DirtMaterialInfo& LevelManager::GetSelectedMaterialInfo(int id) {
     return dirts[std::max(id, 0) % dirts.size()];
 }
 
-std::string LevelManager::DirtMaterialListJson() {
+void LevelManager::ExportDirtMaterialList() {
     for (DirtMaterialInfo& dirt : dirtMaterialInfoList) dirt.ColorHex = FormatColorHex(dirt.DirtColor);
-    return ToJsonText(dirtMaterialInfoList, 2);
+    Clipboard::SetText(ToJsonText(dirtMaterialInfoList, 2));
 }
 
 void LevelManager::Awake() {

@@ -65,8 +65,8 @@ public:
     static bool LevelsLooped();
     static const DirtMaterialInfo& GetSelectedMaterialInfo(int id);
 
-    /// The dirt list in the form of the remote "dirt_difficulty_list_json".
-    std::string DirtMaterialListJson();
+    /// Puts the dirt list on the clipboard, in the form of the remote "dirt_difficulty_list_json".
+    void ExportDirtMaterialList();
     /// Takes the first level of the scene as `testLevel`.
     void GetTestLevel();
 
