@@ -12,6 +12,16 @@
 #include "sdk/adapters.h"
 
 namespace sudsway::app {
+namespace {
+
+/// Runs when the boot scene has woken and not yet started: the SDK ignores an adapter that comes any later.
+void RunStartUpHooks() {
+    core::TamberTime::Create();
+    sdk::RegisterServiceAdapters();
+    ads::TamberAdsLoad::FirstSceneLoading();
+}
+
+}  // namespace
 
 std::unique_ptr<App> MakeGame(const GameOptions& options) {
     auto app = std::make_unique<App>(AppConfig{
@@ -31,10 +41,10 @@ std::unique_ptr<App> MakeGame(const GameOptions& options) {
 }
 
 void StartGame(App& app) {
+    Scene::OnActiveSceneChanged.Subscribe(&app, [&app] {
+        if (app.scene().loadCount() == 1) RunStartUpHooks();
+    });
     app.Start(core::kBootScene);
-    core::TamberTime::Create();
-    sdk::RegisterServiceAdapters();
-    ads::TamberAdsLoad::FirstSceneLoading();
 }
 
 }  // namespace sudsway::app
