@@ -1,5 +1,7 @@
 #include "app/publisher_setup.h"
 
+#include "content/screens/dialogs/dialog_presenters.h"
+#include "content/screens/dialogs/web_view_card.h"
 #include "platform/net/curl_http_client.h"
 #include "platform/scene/app.h"
 #include "platform/services/local/local_analytics.h"
@@ -37,6 +39,11 @@ void ProvidePublisher(App& app, const Settings& settings, std::shared_ptr<LocalP
     ProvideLocal<IPushNotifications, LocalPushNotifications>(app, settings);
     ProvideLocal<ILiveOps, LocalLiveOps>(app, settings);
     ProvideLocal<IPublishingPartner, LocalPublishingPartner>(app, settings);
+    ProvideLocal<IStoreReview, LocalStoreReview>(app, settings);
+
+    app.Provide<sdk::IPopupSystem>(content::MakePopupSystem());
+    app.Provide<IDeviceDialogs>(content::MakeDeviceDialogs());
+    app.Provide<IWebView>(std::make_shared<content::WebViewCard>());
 }
 
 }  // namespace sudsway::app

@@ -30,6 +30,7 @@ void LayOver(Settings& settings, const std::filesystem::path& file) {
 void Settings::Fields(FieldVisitor& v) {
     v("api_url", publisher.apiUrl);
     v("ca_file", caFile);
+    v("game_name", publisher.gameName);
     v("game_id", publisher.ids.gameId);
     v("game_secret", publisher.ids.gameSecret);
     v("bundle_name", publisher.ids.bundleName);

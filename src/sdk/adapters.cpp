@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/scene/app.h"
+#include "platform/services/crash_reporter.h"
 #include "sdk/vellum_core.h"
 #include "sdk/vellum_log.h"
 
@@ -48,6 +49,11 @@ void AdapterSet::InitAdapters() {
 }
 
 void RegisterServiceAdapters() {
+    if (FindService<ICrashReporter>()) {
+        VellumLog::OnCrashReporterReady();
+    } else {
+        VellumLog::OnCrashReporterUnavailable("the app has none");
+    }
     if (VellumCore* core = VellumCore::InstanceOrWarn()) {
         Register<IAttribution, IAppEvents, ILiveOps, IPushNotifications, IConsentPlatform, ISupportChat,
                  IPublishingPartner, IMobileAnalytics>(*core);

@@ -63,7 +63,7 @@ private:
     std::vector<std::shared_ptr<IVellumAdapter>> registered_;
 };
 
-/// The start-up hook for right after the first scene has loaded: hands the core the App's outside SDKs.
+/// The start-up hook that hands the core the App's outside SDKs, after the boot scene wakes and before it starts.
 void RegisterServiceAdapters();
 
 }  // namespace sudsway::sdk

@@ -32,7 +32,7 @@ struct DynamicEventsResponse {
 };
 
 std::string TokenOf(std::string_view kind, int milestone) {
-    return std::string(PublisherSettings::Current().TokenOf(fmt::format("{}_{}", kind, milestone)));
+    return std::string(PublisherSettings::Current().TokenOf(fmt::format("sdk_{}_{}", kind, milestone)));
 }
 
 }  // namespace

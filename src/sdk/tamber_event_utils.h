@@ -25,8 +25,8 @@ struct DynamicEvent {
     }
 };
 
-/// Tells the attribution SDK of milestones. Their tokens are in the PublisherSettings, as "interstitial_10",
-/// "rewarded_25", "revenue_5", "level_100" or "minutes_30".
+/// Tells the attribution SDK of milestones. Their tokens are in the PublisherSettings, as "sdk_interstitial_10",
+/// "sdk_rewarded_25", "sdk_revenue_5", "sdk_level_100" or "sdk_minutes_30".
 class TamberEventUtils final : public Object {
 public:
     static TamberEventUtils& GetInstance();

@@ -68,7 +68,7 @@ void VellumLog::OnCrashReporterUnavailable(std::string_view reason) {
 void VellumLog::UpdateLogLevel(bool enabled) {
     const bool wasEnabled = std::exchange(state->consoleEnabled, enabled);
     AddBreadcrumb("INFO", "CONFIG", fmt::format("Log level updated from {} to: {}", wasEnabled, enabled));
-    if (enabled != wasEnabled) platform::Log::Info("<VellumLog> Logging level changed to: {}", enabled);
+    platform::Log::Info("<VellumLog> Logging level changed to: {}", enabled);
 }
 
 const CrashContext::KeyMap& CrashContext::Keys() {

@@ -63,7 +63,8 @@ TEST_F(AdsManagerTest, AVideoKeepsWhatWasLeftOfTheCoolDown) {
     Remote("inter_frequency_after_rewarded", "30");
     StartManager();
     for (const auto& [secondsBefore, coolDown] : {std::pair{10, 50}, {45, 30}}) {
-        PrefsStore::SetString("LastInterstitialSeconds", std::to_string(DateTime::Now().AddSeconds(-secondsBefore).ticks()));
+        PrefsStore::SetString("LastInterstitialSeconds",
+                              std::to_string(DateTime::Now().AddSeconds(-secondsBefore).ticks()));
         mediation->Fill("r");
         Ask();
         mediation->Close(mediation->Display());

@@ -112,7 +112,9 @@ struct AdsRig {
     }
 
     static TBAdvertisementManager& wrapper() { return TBAdvertisementManager::Instance(); }
-    static void Remote(std::string_view key, std::string_view value) { sdk::RemoteConfig::GetInstance().Set(key, value); }
+    static void Remote(std::string_view key, std::string_view value) {
+        sdk::RemoteConfig::GetInstance().Set(key, value);
+    }
 
     static sdk::AdConfig::PostbidAdunitsConfig Chain() {
         return {.enabled = true,
@@ -135,9 +137,12 @@ struct AdsRig {
     }
 
     static void ShowVideo() {
-        wrapper().showRewardedVideo(RewardedAdCategory::Income, TamberRewardedAd::RewardedAdSource::NormalLevel, "rw_x");
+        wrapper().showRewardedVideo(RewardedAdCategory::Income, TamberRewardedAd::RewardedAdSource::NormalLevel,
+                                    "rw_x");
     }
-    static void ShowInterstitial() { wrapper().showInterstitial(TamberInterstitialAd::InterstitialAdSource::LevelComplete); }
+    static void ShowInterstitial() {
+        wrapper().showInterstitial(TamberInterstitialAd::InterstitialAdSource::LevelComplete);
+    }
 
     /// The events queued for the publisher whose type begins with `prefix`.
     std::vector<Json> Events(std::string_view prefix) const {

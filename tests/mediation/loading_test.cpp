@@ -35,10 +35,10 @@ TEST_F(AdLoading, PlainUnitsLoadInTurnAndOnlyTheFirstRequestIsBidOn) {
     EXPECT_THAT(mediation->Take(), ElementsAre("show r", "load r"));
     EXPECT_THAT(results, ElementsAre(Finished));
     EXPECT_THAT(bidder->calls(), ElementsAre("RequestBid video 320x480 i-slot", "RequestBid video 320x480 r-slot"));
-    EXPECT_THAT(Steps(), ElementsAre("OnInterstitialRequested i2 0", "OnRewardedRequested r 0",
-                                     "OnRewardedVideoLoadedEvent r 0", "OnRewardedVideoShownEvent r 0",
-                                     "OnRewardedVideoReceivedRewardEvent r 0", "OnRewardedRequested r 0",
-                                     "OnRewardedVideoClosedEvent r 0"));
+    EXPECT_THAT(Steps(),
+                ElementsAre("OnInterstitialRequested i2 0", "OnRewardedRequested r 0", "OnRewardedVideoLoadedEvent r 0",
+                            "OnRewardedVideoShownEvent r 0", "OnRewardedVideoReceivedRewardEvent r 0",
+                            "OnRewardedRequested r 0", "OnRewardedVideoClosedEvent r 0"));
     const Json closed = LastRecord("OnRewardedVideoClosedEvent");
     EXPECT_NEAR(closed.value("displayDuration", 0.0), 3000, 2);
     EXPECT_EQ(closed["recentRewardedEcpms"], Json::array({20.0}));
@@ -158,8 +158,8 @@ TEST_F(AdLoading, TheRetryRulesOfADynamicUnit) {
         section.fail_apply_next_cycle = rules.nextCycle;
         section.mid_mult_retries = rules.midRetries;
         section.adunit_b = {true, 2, 0, 0, 1, /*min*/ 1, /*max*/ 2, /*up*/ 0.1, /*down*/ 0.5};
-        PostBidAdUnitManager chain(
-            PostBidConfig::From(*PostbidResolvedChain::TryFromAdChain(section, settings->rewarded, "postbid_rewarded")));
+        PostBidAdUnitManager chain(PostBidConfig::From(
+            *PostbidResolvedChain::TryFromAdChain(section, settings->rewarded, "postbid_rewarded")));
         PostBidAdUnitState& unit = *chain.GetUnit("rb");
         std::string seen;
         for (int failure = 0; failure < 4; ++failure) {

@@ -29,10 +29,11 @@ TEST_F(RevenueThread, AnImpressionCarriesThePlacementOfItsShow) {
 
     const std::deque<AdRevenue> paid = attribution->adRevenues();
     ASSERT_EQ(paid.size(), 2u);
-    EXPECT_THAT(paid[0].parameters,
-                ElementsAre(Pair("ad_format", "Rewarded Video"), Pair("ad_uuid", testing::SizeIs(26)),
-                            Pair("ad_placement_category", "Income"), Pair("ad_placement_source", "NormalLevel"),
-                            Pair("ad_placement_item", "rw_x"), Pair("network_placement", _), Pair("creative_id", "film")));
+    EXPECT_THAT(
+        paid[0].parameters,
+        ElementsAre(Pair("ad_format", "Rewarded Video"), Pair("ad_uuid", testing::SizeIs(26)),
+                    Pair("ad_placement_category", "Income"), Pair("ad_placement_source", "NormalLevel"),
+                    Pair("ad_placement_item", "rw_x"), Pair("network_placement", _), Pair("creative_id", "film")));
     EXPECT_THAT(paid[1].parameters, ElementsAre(Pair("ad_format", "Banner"), _, _));
     EXPECT_FLOAT_EQ(LtvManager().LifeTimeRevenue(), 0.75f) << "as the next run will read it";
 }

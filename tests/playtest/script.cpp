@@ -8,6 +8,7 @@
 #include "platform/text/strings.h"
 #include "playtest/dump.h"
 #include "playtest/finger.h"
+#include "playtest/player.h"
 
 namespace sudsway::playtest {
 namespace {
@@ -100,6 +101,15 @@ void UntilText(Session& session, Words& words) {
     session.Until([&] { return ShowsText(text); }, "the text");
 }
 
+void Play(Session& session, Words& words) {
+    static const std::map<std::string_view, Style> kStyles = {
+        {"idle", Style::Idle}, {"good", Style::Good}, {"ads", Style::Ads}};
+    const int count = TruncateToInt(words.Number());
+    const auto style = kStyles.find(words.Next());
+    if (style == kStyles.end()) throw Failure("the style is idle, good or ads");
+    PlayLevels(session, count, style->second);
+}
+
 const std::map<std::string_view, void (*)(Session&, Words&)> kSteps = {
     {"remote", SetRemote},
     {"remote-clear", [](Session& session, Words&) { session.publisher().Clear(); }},
@@ -107,12 +117,15 @@ const std::map<std::string_view, void (*)(Session&, Words&)> kSteps = {
     {"level", SetLevel},
     {"ads", SetAds},
     {"boot", [](Session& session, Words&) { session.Boot(); }},
+    {"launch", [](Session& session, Words&) { session.Launch(); }},
     {"restart", [](Session& session, Words&) { session.Restart(); }},
     {"wait", [](Session& session, Words& words) { session.Wait(words.Number()); }},
     {"clock", [](Session& session, Words& words) { session.JumpClock(words.Number()); }},
     {"tap", [](Session& session, Words& words) { Tap(session, words.Rest()); }},
     {"drag", DragBy},
     {"until", UntilText},
+    {"start", [](Session& session, Words&) { StartLevel(session); }},
+    {"play", Play},
     {"expect", Expect},
     {"shot", [](Session& session, Words& words) { session.Screenshot(words.Rest()); }},
     {"dump", [](Session& session, Words&) { fmt::print("{}\n", Dump(session)); }},

@@ -40,9 +40,13 @@ App& Session::app() {
     return *app_;
 }
 
-void Session::Boot() {
+void Session::Launch() {
     if (std::exchange(booted_, true)) throw Failure("the game is running already");
     app::StartGame(app());
+}
+
+void Session::Boot() {
+    Launch();
     Until(
         [this] {
             if (app_->scene().buildIndex() == core::kBootScene) return !VisibleButtons().empty();

@@ -57,6 +57,8 @@ public:
     App& app();
     bool hasBooted() const { return booted_; }
 
+    /// Opens the boot scene, and runs no frame.
+    void Launch();
     /// Runs until the level scene shows, or until a pop-up of the boot scene waits for an answer.
     void Boot();
     void Quit();

@@ -12,6 +12,9 @@ namespace {
 // A proxy named in the environment could not reach this machine's loopback.
 [[maybe_unused]] const int kBypassProxy = setenv("no_proxy", "localhost,127.0.0.1", 1);
 
+const std::string kEncoding = "Content-Encoding";
+const std::string kHiddenEncoding = "Hidden-Content-Encoding";
+
 }  // namespace
 
 struct LoopbackHttpServer::State {
@@ -24,10 +27,13 @@ struct LoopbackHttpServer::State {
     std::jthread thread;
 
     void Serve(const httplib::Request& in, httplib::Response& out) {
-        const HttpRequest request{.method = in.method == "POST" ? HttpRequest::Method::Post : HttpRequest::Method::Get,
-                                  .url = in.target,
-                                  .headers = HttpHeaders(in.headers.begin(), in.headers.end()),
-                                  .body = in.body};
+        HttpRequest request{.method = in.method == "POST" ? HttpRequest::Method::Post : HttpRequest::Method::Get,
+                            .url = in.target,
+                            .headers = HttpHeaders(in.headers.begin(), in.headers.end()),
+                            .body = in.body};
+        for (auto& [name, value] : request.headers) {
+            if (name == kHiddenEncoding) name = kEncoding;
+        }
         {
             const std::scoped_lock lock(requestsMutex);
             requests.push_back(request);
@@ -52,6 +58,12 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler, const TestCertificate* c
     httplib::Server& server = *state_->server;
     const httplib::Server::Handler serve = std::bind_front(&State::Serve, state_.get());
     server.Get(".*", serve).Post(".*", serve);
+    // The handler gets a body as it was sent. The library would try to inflate one that is labelled as compressed.
+    server.set_pre_routing_handler([](const httplib::Request& in, httplib::Response&) {
+        auto& headers = const_cast<httplib::Request&>(in).headers;
+        if (auto label = headers.extract(kEncoding)) headers.emplace(kHiddenEncoding, label.mapped());
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     // A connection kept alive would hold up the destructor.
     server.set_keep_alive_max_count(1);
 

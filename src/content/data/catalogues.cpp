@@ -1,6 +1,7 @@
 #include "content/data/catalogues.h"
 
 #include "content/data/data_file.h"
+#include "content/models/equipment_pictures.h"
 
 namespace sudsway::content {
 namespace {
@@ -50,13 +51,16 @@ auto& OfThisRun() {
 }
 
 core::HoseDataListSO LoadHoses() {
-    return core::HoseDataListSO(ReadDataFile<std::vector<core::HoseData>>("hoses.json"));
+    auto tiers = ReadDataFile<std::vector<core::HoseData>>("hoses.json");
+    for (core::HoseData& tier : tiers) tier.sprite = HosePicture(tier.Level);
+    return core::HoseDataListSO(std::move(tiers));
 }
 
 core::LiquidColorDataListSO LoadLiquidColors() {
     std::vector<core::LiquidColorData> tiers;
     for (const LiquidEntry& entry : ReadDataFile<std::vector<LiquidEntry>>("liquids.json")) {
         tiers.push_back({.Level = entry.Level,
+                         .ui_Sprite = LiquidPicture(entry.deep, entry.pale),
                          .LiquidFillColor1 = entry.deep,
                          .LiquidFillColor2 = entry.pale,
                          .LiquidFillEmissionColor = entry.deep.Shaded(-0.8f),

@@ -2,9 +2,13 @@
 
 #include "content/data/catalogues.h"
 #include "content/data/level_catalogue.h"
+#include "content/screens/hud.h"
 #include "content/screens/kit/kit.h"
+#include "content/screens/level_complete_screen.h"
 #include "content/screens/loading_screen.h"
+#include "content/screens/menu.h"
 #include "content/screens/overlays.h"
+#include "content/screens/reward_dialog_screen.h"
 #include "content/sounds/game_sounds.h"
 #include "content/templates/ads.h"
 #include "content/templates/player.h"
@@ -23,7 +27,15 @@ void AddManagers(Node& scene) {
     scene.AddChild("PlaytimeCounter").Add<core::PlaytimeCounter>();
     scene.AddChild("AudioManager", BuildAudioManager);
     AddAds(scene);
-    AddScreen(scene, "Dialogs", theme::kDialogOrder).Add<core::DialogFactory>();
+    auto& dialogs = AddScreen(scene, "Dialogs", theme::kDialogOrder).Add<core::DialogFactory>();
+    dialogs.Add<meta::RewardDialog>(BuildRewardDialog);
+}
+
+void AddScreens(Node& scene) {
+    meta::UI& ui = AddOverlays(scene);
+    AddHud(scene, ui);
+    AddMenu(scene);
+    AddLevelCompleteScreen(scene);
 }
 
 }  // namespace
@@ -33,7 +45,7 @@ void BuildLevelScene(Node& scene) {
     scene.AddChild("LevelManager", BuildLevelManager);
     AddScenery(scene);
     AddPlayer(scene);
-    AddOverlays(scene);
+    AddScreens(scene);
     AddLoadingScreen(scene);
 }
 

@@ -55,7 +55,7 @@ void AddLoadingScreen(Node& parent) {
     const BarParts bar = AddBar(screen, Placement::At({0, -420}, {720, 80}), theme::kMoney);
     bar.fill.fillAmount = kStartingFill;
     loading.imgLoading = bar.fill;
-    AddLabel(screen, "Filling the tank...", Placement::At({0, -540}, {800, 80}));
+    AddLabel(screen, "Filling the tank...", Placement::At({0, -540}, {800, 80}), theme::kButtonText);
 }
 
 }  // namespace sudsway::content

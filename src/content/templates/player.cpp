@@ -3,6 +3,7 @@
 #include "content/models/hand_models.h"
 #include "content/screens/kit/theme.h"
 #include "content/templates/hose_hand.h"
+#include "core/flow/game_manager.h"
 #include "core/layers.h"
 #include "level/render_screen_space_metaballs.h"
 #include "platform/effects/particle_system.h"
@@ -44,6 +45,14 @@ constexpr float kDetailDistance = 75;
 /// The camera leans after the hands, but the runway stays in the picture.
 constexpr float kSideFollow = 0.42f;
 
+/// Further back and lower, which lifts the hands clear of the upgrade cards until the level starts.
+void AddMenuCamera(Node& scene) {
+    auto& camera = scene.AddChild("MenuCamera", Vec3{0, 6.7f, -8.4f}).SetLocalEuler({21.5f, 0, 0}).Add<VirtualCamera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.priority = 1;
+    core::GameManager::OnLevelStarted.Subscribe(&camera, [&camera] { camera.SetEnabled(false); });
+}
+
 void AddCameras(Node& scene, Node& character) {
     Node& node = scene.AddChild("Camera");
     node.Add<Camera>().layerDistances[core::layer::kDetail] = kDetailDistance;
@@ -68,6 +77,7 @@ void AddCameras(Node& scene, Node& character) {
         camera.SetEnabled(shot.state == PlayerState::running);
         controller.cameraList.push_back({camera, shot.state});
     }
+    AddMenuCamera(scene);
 }
 
 /// The free hand. Its node faces the roadside, where it throws bottles; the model is turned back to the front.

@@ -7,6 +7,7 @@
 #include "core/save/player_data.h"
 #include "level/platform_mesh.h"
 #include "level/treadmill.h"
+#include "meta/scenery/camera_color_selector.h"
 #include "platform/physics/collider.h"
 #include "platform/render/environment.h"
 
@@ -26,6 +27,8 @@ constexpr Sky kSkies[] = {
     {Place::Desert, Color::Hex(0xFFC58F)},
     {Place::Rooftops, Color::Hex(0xB9A7FF)},
 };
+
+constexpr Color kRainySky = Color::Hex(0x6F86A8);
 
 MeshRenderer& AddUnshadowing(Node& parent, std::string name, MeshPtr mesh, Material material) {
     auto& renderer = parent.AddChild(std::move(name)).Add<MeshRenderer>(std::move(mesh), std::move(material));
@@ -55,9 +58,15 @@ void AddScenery(Node& scene) {
 
     auto& air = land.Add<Environment>();
     air.skyColor = sky.color;
-    air.horizonColor = sky.color.Shaded(0.72f);
+    air.horizonColor = meta::CameraColorSelector::HorizonOf(sky.color);
     air.fogStart = 50;
     air.fogEnd = kSceneryLength * (kSceneryStretches - 1) - 10;
+
+    auto& skyColors = land.Add<meta::CameraColorSelector>();
+    for (const Sky& each : kSkies) skyColors.colors.push_back(each.color);
+    skyColors.rainColor = kRainySky;
+    skyColors.colorChangeFrequency = kLevelsPerPlace;
+    skyColors.environment = air;
 
     land.Add<level::Treadmill>().length = kSceneryLength;
     for (int i = 0; i < kSceneryStretches; ++i)

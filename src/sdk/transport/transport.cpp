@@ -12,6 +12,7 @@ namespace sudsway::sdk {
 namespace {
 
 constexpr std::string_view kTag = "WEB_REQUEST";
+constexpr double kClientGraceSeconds = 2;
 
 HttpRequest Sign(VellumCore& core, const VellumRequest& request, double timeoutSeconds) {
     const VellumData envelope{request.data, core.GetCurrentSession().start_time, request.isOffline,
@@ -49,6 +50,8 @@ Task<HttpResponse> SendWithTimeout(HttpRequest request) {
     }
 
     const double deadline = Time::Unscaled() + request.timeoutSeconds;
+    // The client would call its own time-out a connection error, so ours has to come first.
+    request.timeoutSeconds += kClientGraceSeconds;
     const Task<HttpResponse> exchange = client->Send(std::move(request));
     const Wait ended = Until([exchange, deadline] { return exchange.isDone() || Time::Unscaled() >= deadline; });
     co_await Wait(ended);

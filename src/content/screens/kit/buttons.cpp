@@ -1,6 +1,8 @@
 #include "content/screens/kit/buttons.h"
 
 #include "content/screens/kit/skins.h"
+#include "meta/feedback/button_effects.h"
+#include "meta/rewards/reward_views.h"
 
 namespace sudsway::content {
 namespace {
@@ -33,7 +35,9 @@ Image& AddOptionalIcon(Node& parent, const std::string& name, const Placement& p
 
 Button& MakeButton(Graphic& face) {
     face.raycastTarget = true;
-    return face.node().Add<Button>();
+    Button& button = face.node().Add<Button>();
+    face.node().Add<meta::ButtonEffects>();
+    return button;
 }
 
 ButtonParts AddButton(Node& parent, std::string name, const Placement& placement, const ButtonLook& look) {
@@ -58,7 +62,13 @@ ButtonParts AddPriceButton(Node& parent, std::string name, const Placement& plac
 }
 
 ButtonParts AddVideoButton(Node& parent, std::string name, const Placement& placement, std::string label) {
-    return AddButton(parent, std::move(name), placement, {std::move(label), "video", theme::kReward});
+    const ButtonParts parts =
+        AddButton(parent, std::move(name), placement, {std::move(label), "video", theme::kReward});
+    auto& badge = parts.node().Add<meta::RewardedImage>();
+    badge.imgRewarded = parts.icon;
+    badge.rewardedSprite = parts.icon.sprite;
+    badge.skipTicketSprite = Sprite::Icon("ticket");
+    return parts;
 }
 
 ButtonParts AddRoundButton(Node& parent, std::string name, const Placement& placement, const ButtonLook& look) {

@@ -33,7 +33,7 @@ ButtonParts AddButton(Node& parent, std::string name, const Placement& placement
 /// Green, with a currency's icon before the price.
 ButtonParts AddPriceButton(Node& parent, std::string name, const Placement& placement, std::string price,
                            std::string currencyIcon = "coin");
-/// Orange, with the video badge.
+/// Orange, with the video badge, or a ticket while one would be spent instead.
 ButtonParts AddVideoButton(Node& parent, std::string name, const Placement& placement, std::string label);
 /// The look's label, if any, is a caption over the lower edge.
 ButtonParts AddRoundButton(Node& parent, std::string name, const Placement& placement, const ButtonLook& look);

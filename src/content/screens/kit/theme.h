@@ -40,10 +40,12 @@ inline const Vec2 kPopupSize{900, 1100};
 inline constexpr float kRibbonHeight = 180;
 
 // The sorting orders of canvases, from back to front.
+inline constexpr int kStartAreaOrder = -20;
 inline constexpr int kFloatingTextOrder = -10;
 inline constexpr int kHudOrder = 0;
 inline constexpr int kMenuOrder = 10;
 inline constexpr int kResultOrder = 20;
+inline constexpr int kWalletOrder = 30;
 inline constexpr int kPopupOrder = 100;
 inline constexpr int kDialogOrder = 200;
 inline constexpr int kTooltipOrder = 250;

@@ -20,4 +20,13 @@ void LocalSupportChat::ShowConversation() {
     }
 }
 
+void LocalStoreReview::RequestReview(std::function<void(bool shown)> onResult) {
+    Record("RequestReview");
+    auto* dialogs = FindService<IDeviceDialogs>();
+    if (!dialogs) return onResult(false);
+    dialogs->Show("STORE_REVIEW", {.title = "Enjoying the game?",
+                                   .content = "This copy has no store to leave a review in, but do tell a friend.",
+                                   .buttons = {{.label = "Close", .onPress = std::bind_front(onResult, true)}}});
+}
+
 }  // namespace sudsway::platform

@@ -5,6 +5,7 @@
 #include "platform/services/local/call_record.h"
 #include "platform/services/player_contact.h"
 #include "platform/services/publishing_partner.h"
+#include "platform/services/store_review.h"
 
 // Local implementations of the SDKs that only need to be told things.
 
@@ -18,6 +19,14 @@ public:
         Record(fmt::format("Init {} {}", domainName, appId));
     }
     void ShowConversation() override;
+};
+
+/// Says in a device dialog that there is no store to leave a review in.
+class LocalStoreReview final : public LocalSdk<IStoreReview> {
+public:
+    LocalStoreReview() : LocalSdk("store review") {}
+
+    void RequestReview(std::function<void(bool shown)> onResult) override;
 };
 
 class LocalPushNotifications final : public LocalSdk<IPushNotifications> {

@@ -1,0 +1,98 @@
+#include "content/screens/hud.h"
+
+#include "content/data/catalogues.h"
+#include "content/screens/kit/kit.h"
+#include "meta/hud/banner_area.h"
+#include "meta/hud/menu_parts.h"
+#include "meta/hud/player_power_display_bar.h"
+#include "meta/hud/pressure_level_bar.h"
+#include "meta/hud/top_bars.h"
+#include "meta/hud/ui.h"
+
+namespace sudsway::content {
+namespace {
+
+/// The middle of the top row, from the top edge.
+constexpr float kTopRowY = -100;
+constexpr float kStatRowY = -204;
+const Vec2 kStatSize{214, 60};
+
+void AddLevelBar(Node& hud) {
+    Node& bar =
+        AddTile(hud, "LevelBar", Placement::At({0, kTopRowY - 4}, {330, 116}, anchor::kTop), theme::kHeader).node();
+    bar.Add<meta::TopBarPlacementItem>();
+    bar.Add<meta::LevelBar>().txtLevel = AddLabel(bar, "", Placement::At({0, 8}, {280, 80}), theme::kButtonText);
+}
+
+void AddStat(Node& row, meta::Stats type) {
+    Node& chip =
+        AddImage(row, "Stat", skin::Rounded(30), Placement::At({}, kStatSize), theme::kInk.WithAlpha(0.6f)).node();
+    auto& stat = chip.Add<meta::PlayerPowerDisplayBar>();
+    stat.type = type;
+    stat.icon = AddImage(chip, "Icon", {}, Placement::At({18, 0}, {64, 64}, anchor::kLeft));
+    stat.title = AddLabel(chip, "", Placement::At({98, 0}, {94, 44}, anchor::kLeft), theme::kSmallestText);
+    stat.title->outlineColor = kClear;
+    stat.value = AddLabel(chip, "0", Placement::At({-38, 0}, {62, 50}, anchor::kRight), theme::kSmallText);
+    stat.value->color = theme::kMoney;
+}
+
+meta::PressureLevelIcon& AddWasherIcon(Node& bar, Vec2 end) {
+    Node& tile = AddTile(bar, "Washer", Placement::At({}, {140, 150}, end)).node();
+    auto& icon = tile.Add<meta::PressureLevelIcon>();
+    icon.washerImage = AddIcon(tile, "washer", Placement::At({0, 14}, {110, 110}));
+    icon.washerLevel = AddLabel(tile, "", Placement::At({}, {160, 44}, anchor::kBottom), theme::kSmallText);
+    return icon;
+}
+
+void AddPressureLevelBar(Node& hud) {
+    Node& root = AddRect(hud, "PressureLevelBar", Placement::At({0, -340}, {560, 60}, anchor::kTop));
+    auto& bar = root.Add<meta::PressureLevelBar>();
+    bar.layout = root.Add<CanvasGroup>();
+    bar.pressureWashers = &Washers();
+    bar.fillBar = AddBar(root, Placement::At({}, {440, 60}), theme::kWater).fill;
+    bar.currentLevelIcon = AddWasherIcon(root, anchor::kLeft);
+    bar.nextLevelIcon = AddWasherIcon(root, anchor::kRight);
+}
+
+void AddBannerArea(Node& hud) {
+    const Placement bottomEdge{{}, {}, anchor::kBottomLeft, anchor::kBottomRight, anchor::kBottom};
+    Image& strip = AddImage(hud, "BannerArea", {}, bottomEdge, theme::kInk);
+    strip.SetEnabled(false);
+    strip.node().Add<meta::BannerArea>();
+}
+
+}  // namespace
+
+void AddWallet(Node& scene, meta::UI& ui) {
+    Node& wallet = AddScreen(scene, "Wallet", theme::kWalletOrder);
+    const float x = -theme::kMargin - theme::kPillSize.x / 2;
+
+    const PillParts money =
+        AddPill(wallet, "MoneyBar", Placement::At({x, kTopRowY}, theme::kPillSize, anchor::kTopRight), "coin");
+    money.node().Add<meta::MoneyBar>().txtMoney = money.label;
+    ui.moneyBar = money.node();
+
+    const PillParts tickets =
+        AddPill(wallet, "TicketBar", Placement::At({-140, -296}, {200, 72}, anchor::kTopRight), "ticket");
+    tickets.node().Add<CanvasGroup>();
+    tickets.node().Add<meta::TicketBar>().txtTicket = tickets.label;
+    ui.ticketBar = tickets.node();
+}
+
+Node& AddHud(Node& scene, meta::UI& ui) {
+    Node& hud = AddScreen(scene, "Hud", theme::kHudOrder);
+    hud.Add<meta::SaveWarning>();
+    ui.canvas = hud;
+    AddBannerArea(hud);
+    AddPressureLevelBar(hud);
+    AddWallet(scene, ui);
+
+    Node& duringRun = AddRect(hud, "ButtonCanvas");
+    duringRun.Add<meta::ButtonCanvas>();
+    AddLevelBar(duringRun);
+    Node& stats = AddRow(duringRun, Placement::At({0, kStatRowY}, {700, kStatSize.y}, anchor::kTop));
+    for (const meta::Stats type : {meta::Stats::Power, meta::Stats::Range, meta::Stats::Speed}) AddStat(stats, type);
+    return duringRun;
+}
+
+}  // namespace sudsway::content

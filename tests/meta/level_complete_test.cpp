@@ -1,0 +1,124 @@
+#include "ads/ads_manager.h"
+#include "core/flow/game_manager.h"
+#include "meta/game_fixture.h"
+#include "meta/level_complete/animated_multiplier.h"
+#include "meta/level_complete/level_complete_panel.h"
+#include "platform/ui/text.h"
+#include "runner/player/player_controller.h"
+
+namespace sudsway::meta {
+namespace {
+
+using core::PlayerData;
+
+class LevelCompleteTest : public GameTest {
+protected:
+    /// Ends a level that earned `earned`, and goes on to where the arrow swings.
+    void Finish(float earned = 25) {
+        Run("start");
+        *PlayerData::LevelEarnedMoney = earned;
+        runner::PlayerController::OnEndingFinishReached.Raise(nullptr);
+        core::GameManager::LevelCompleted();
+        Run("until Tap to continue\ntap Continue\nuntil Claim\nwait 0.5");
+    }
+
+    void Decline() { Run("until No thanks\nwait 0.3\ntap Decline\nuntil Drag to start\nwait 1"); }
+
+    static LevelCompletePanel& Panel() { return *Scene::Find<LevelCompletePanel>(); }
+};
+
+TEST_F(LevelCompleteTest, TheAmountFollowsTheArrow) {
+    Run("boot");
+    Finish(25.9f);
+    AnimatedMultiplier& gauge = *Panel().animatedMultiplier;
+    gauge.Pause();
+    const std::pair<float, std::string_view> cases[] = {{44, "+38"},  {12, "+62"},  {11, "+75"},
+                                                        {-11, "+62"}, {-30, "+50"}, {-50, "+50"}};
+    for (const auto& [angle, amount] : cases) {
+        gauge.arrow->SetLocalEuler({0, 0, angle});
+        session.Step();
+        EXPECT_EQ(gauge.txtTotal->text, amount) << angle;
+    }
+}
+
+TEST_F(LevelCompleteTest, RepeatedClaimsPayAndAdvanceOnce) {
+    Run("remote shop_enabled true\npref float SkipTickets 5\npref float Money 0\nboot");
+    Finish(100);
+    int loads = 0;
+    core::GameManager::OnLoadingNextLevel.Subscribe(&session.app(), [&] { ++loads; });
+    const float multi = Panel().animatedMultiplier->multi;
+
+    Panel().Claim();
+    Panel().Claim();
+    Panel().NoThanks();
+    ads::AdsManager::RewardedAdCallback.Raise(true, "level_end_multi");
+    Run("until Drag to start\nexpect text Level 2\nexpect pref SkipTickets == 4");
+    EXPECT_GE(multi, 1.5f);
+    EXPECT_EQ(Money(), multi * 100);
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(LevelCompleteTest, RepeatedDeclinesAdvanceOnceAndPayNothing) {
+    Run("remote shop_enabled true\npref float SkipTickets 5\npref float Money 0\nboot");
+    Finish();
+    int loads = 0;
+    core::GameManager::OnLoadingNextLevel.Subscribe(&session.app(), [&] { ++loads; });
+
+    Panel().NoThanks();
+    Panel().NoThanks();
+    Panel().Claim();
+    Run("until Drag to start\nexpect pref Money == 0\nexpect pref SkipTickets == 5");
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(LevelCompleteTest, WithoutAVideoTheArrowSwingsOn) {
+    Run("pref float Money 0\nboot");
+    Finish();
+    if (ads::AdsManager::instance) ads::AdsManager::instance->node().Destroy();
+    session.Step();
+    Run("tap Claim");
+    const float angle = Panel().animatedMultiplier->arrow->localEuler().z;
+    Run("wait 0.2");
+    EXPECT_NE(Panel().animatedMultiplier->arrow->localEuler().z, angle);
+    Decline();
+    EXPECT_EQ(Money(), 0);
+}
+
+TEST_F(LevelCompleteTest, TheHoseBarFillsAndFallsBack) {
+    Run("remote hose_unlock_frequency 3\nremote same_hose_reoffer_frequency 2\npref int HoseSkinProgress 66\nboot");
+    Finish();
+    Run("expect text 99%");
+    Decline();
+    Finish();
+    Run("expect text 100%\nexpect pref HoseSkinProgress == 34");
+}
+
+TEST_F(LevelCompleteTest, TheHoseBarRestsAfterADeclineAndAtTheLastHose) {
+    Run(R"(remote display_hose_progress_after_reject false
+           remote same_hose_reoffer_frequency 1
+           boot)");
+    PlayerData::LastHoseOfferRejected.Set(true);
+    Run("restart");
+    Finish();
+    EXPECT_FALSE(playtest::ShowsText("%"));
+    Decline();
+    Finish();
+    Run("expect text 25%\nexpect pref HoseOfferTryCountAfterReject == 0");
+
+    PlayerData::LastHoseOfferRejected.Set(false);
+    Run("pref int HoseSkinLevel 99\nrestart");
+    Finish();
+    EXPECT_FALSE(playtest::ShowsText("%"));
+}
+
+TEST_F(LevelCompleteTest, TheTicketWindowEndsAfterItsLevels) {
+    Run("pref int TicketUpgradeCount 2\npref int TicketUpgradeStartLevel 1\nboot");
+    for (const int count : {2, 0}) {
+        Finish();
+        Decline();
+        EXPECT_EQ(PlayerData::TicketUpgradeCount(), count);
+    }
+}
+
+}  // namespace
+}  // namespace sudsway::meta

@@ -1,0 +1,125 @@
+#include <fstream>
+
+#include "core/flow/game_manager.h"
+#include "meta/game_fixture.h"
+#include "meta/rewards/reward.h"
+#include "platform/input/input.h"
+
+namespace sudsway::meta {
+namespace {
+
+using playtest::ShowsText;
+using MenuTest = GameTest;
+
+TEST_F(MenuTest, APressOffTheButtonsStartsTheLevelAndClearsTheMenu) {
+    Run("boot\nexpect text Level 1\nexpect text 20.0\ntap Settings\nwait 0.3\ntap Buy Power");
+    EXPECT_FALSE(core::GameManager::Instance->LevelStarted);
+
+    Input::QueuePress({700, 1200});
+    session.Step();
+    EXPECT_TRUE(core::GameManager::Instance->LevelStarted);
+    Run("wait 0.3");
+    for (const auto* button : {"Settings", "Sound", "Buy Power"}) EXPECT_FALSE(Offers(button)) << button;
+    EXPECT_FALSE(ShowsText("Drag to start"));
+}
+
+TEST_F(MenuTest, SettingsUnfoldAndAreKept) {
+    Run("boot");
+    EXPECT_FALSE(Offers("Sound"));
+    Run(R"(tap Settings
+           wait 0.3
+           tap Sound
+           tap Vibration
+           tap Music
+           tap Music
+           restart
+           expect pref SoundToggle == -1
+           expect pref VibrationToggle == -1
+           expect pref MusicToggle == 0)");
+}
+
+TEST_F(MenuTest, BuyingRaisesThePriceAndRefreshesEveryCard) {
+    Run(R"(remote shop_enabled true
+           pref float SkipTickets 1
+           remote power_base_price 10
+           remote power_price_per_level 10
+           remote range_base_price 10
+           remote range_price_per_level 10
+           pref float Money 69
+           boot)");
+    EXPECT_FALSE(Offers("Video Range"));
+    Run("tap Buy Power\ntap Buy Power\nwait 0.1\nexpect pref Money == 19\nexpect text Level 3");
+    EXPECT_TRUE(Offers("Video Range"));
+
+    core::PlayerData::Money().Add(1);
+    EXPECT_FALSE(Offers("Video Range"));
+    EXPECT_TRUE(Offers("Video Power"));
+}
+
+TEST_F(MenuTest, NothingIsSoldPastTheMaximum) {
+    Run(R"(remote shop_enabled true
+           pref float SkipTickets 1
+           remote power_max_level 2
+           pref float Money 5000
+           boot
+           tap Buy Power
+           tap Buy Power
+           expect pref PowerUpgradeLevel == 2
+           expect text Max. Level)");
+    core::PlayerData::Money().Set(0);
+    Run("wait 0.1");
+    EXPECT_FALSE(Offers("Video Power"));
+}
+
+TEST_F(MenuTest, ARewardedUpgradeGrantsTheRemoteNumberOfLevels) {
+    Run(R"(remote shop_enabled true
+           pref float SkipTickets 1
+           remote upgrade_level_per_rw_watched 3
+           pref float Money 0
+           boot
+           expect text +3 Level
+           tap Video Power
+           expect pref PowerUpgradeLevel == 4)");
+    EXPECT_EQ(core::PlayerData::TicketUpgradeCount(), 0);
+}
+
+TEST_F(MenuTest, TicketUpgradesStopAtTheLimit) {
+    Run(R"(remote shop_enabled true
+           pref float Money 0
+           pref float SkipTickets 3
+           boot
+           tap Video Power
+           tap Video Range
+           wait 0.1
+           expect pref SkipTickets == 1
+           expect pref TicketUpgradeCount == 2
+           expect pref TicketUpgradeStartLevel == 1)");
+    EXPECT_FALSE(ShowsText("Free"));
+}
+
+TEST_F(MenuTest, NoAdsTakesTheBannerStripAway) {
+    Run("boot");
+    const Node& strip = *Scene::Current().root().Find("BannerArea");
+    EXPECT_TRUE(strip.activeSelf());
+    Reward{RewardType::NoAds}.Execute();
+    EXPECT_FALSE(strip.activeSelf());
+}
+
+TEST(SaveWarning, TellsOfADamagedSaveOnce) {
+    const test::LogCapture log;
+    const test::TempDir folder;
+    playtest::Session session({.dataDir = folder.path()});
+    session.Boot();
+    session.Quit();
+    for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+        std::ofstream(file.path()) << std::string(4096, 'x');
+    }
+
+    playtest::RunScript(session, "boot\nuntil damaged\nwait 6");
+    Scene::Load(core::kLevelScene);
+    session.Wait(2);
+    EXPECT_FALSE(ShowsText("damaged"));
+}
+
+}  // namespace
+}  // namespace sudsway::meta
