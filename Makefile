@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: run test test-asan format check-format packages dev-packages clean
+.PHONY: run test test-asan test-tsan format check-format packages dev-packages clean
 
 run: packages
 	cmake --preset release
@@ -19,6 +19,12 @@ test-asan: dev-packages
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Only the ad revenue's way between threads, which needs none of the game.
+test-tsan: dev-packages
+	cmake --preset tsan
+	cmake --build --preset tsan --target mediation_tests -j $(JOBS)
+	build-tsan/mediation_tests --gtest_filter='RevenueThread*'
 
 format: dev-packages
 	@clang-format -i $(SOURCES)

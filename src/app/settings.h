@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "ads/mediation/ad_settings.h"
 #include "platform/render/renderer.h"
 #include "sdk/publisher_settings.h"
 
@@ -14,6 +15,7 @@ namespace sudsway::app {
 /// How this copy of the game meets the outside world.
 struct Settings {
     sdk::PublisherSettings publisher;
+    ads::AdSettings ads;
     /// The certificate authorities to trust. Empty: the system's.
     std::string caFile;
     /// The local stand-ins for outside SDKs log their calls.

@@ -12,6 +12,7 @@
 #include "content/screens/reward_dialog_screen.h"
 #include "content/screens/washing_hud.h"
 #include "content/sounds/game_sounds.h"
+#include "content/templates/ads.h"
 #include "content/templates/player.h"
 #include "content/templates/runway.h"
 #include "core/analytics/playtime_counter.h"
@@ -27,6 +28,7 @@ void AddManagers(Node& scene) {
     scene.AddChild("GameManager").Add<core::GameManager>();
     scene.AddChild("PlaytimeCounter").Add<core::PlaytimeCounter>();
     scene.AddChild("AudioManager", BuildAudioManager);
+    AddAds(scene);
     auto& dialogs = AddScreen(scene, "Dialogs", theme::kDialogOrder).Add<core::DialogFactory>();
     dialogs.Add<meta::RewardDialog>(BuildRewardDialog);
 }
