@@ -12,6 +12,7 @@
 #include "content/screens/reward_dialog_screen.h"
 #include "content/screens/three_step_tutorial.h"
 #include "content/screens/washing_hud.h"
+#include "content/screens/wheel_screen.h"
 #include "content/sounds/game_sounds.h"
 #include "content/templates/ads.h"
 #include "content/templates/player.h"
@@ -41,7 +42,8 @@ void AddScreens(Node& scene) {
     meta::UI& ui = AddOverlays(scene);
     AddFastForwardPanel(AddHud(scene, ui));
     AddWashingHud(scene);
-    AddMenu(scene);
+    const MenuParts menu = AddMenu(scene);
+    AddWheel(scene, menu.rightColumn);
     AddLevelCompleteScreen(scene);
 }
 
