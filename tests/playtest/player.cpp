@@ -101,7 +101,8 @@ private:
     bool Answer() {
         if (TakeVideo()) return true;
         const std::vector<Ref<Button>> buttons = VisibleButtons();
-        for (const std::string_view name : {"Continue", "Decline", "Close"}) {
+        for (const std::string_view name : {"Continue", "CollectTier", "Decline", "Close"}) {
+            if (name == "CollectTier" && style_ == Style::Idle) continue;
             for (const Ref<Button>& button : buttons) {
                 if (button->node().name != name || !CanPress(*button)) continue;
                 Press(*button);

@@ -2,6 +2,8 @@
 
 #include "content/data/catalogues.h"
 #include "content/data/level_catalogue.h"
+#include "content/screens/battle_pass_screen.h"
+#include "content/screens/daily_login_screen.h"
 #include "content/screens/fast_forward_panel.h"
 #include "content/screens/hud.h"
 #include "content/screens/kit/kit.h"
@@ -41,7 +43,9 @@ void AddScreens(Node& scene) {
     meta::UI& ui = AddOverlays(scene);
     AddFastForwardPanel(AddHud(scene, ui));
     AddWashingHud(scene);
-    AddMenu(scene);
+    const MenuParts menu = AddMenu(scene);
+    AddBattlePass(scene, menu, ui);
+    AddDailyLogin(scene);
     AddLevelCompleteScreen(scene);
 }
 
