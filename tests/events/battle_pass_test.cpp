@@ -89,18 +89,19 @@ protected:
 };
 
 TEST_F(BattlePassGame, ChestsOfTheLevelsEndFillThePassAndItsTiersPay) {
-    Run("pref int PowerUpgradeLevel 30\nboot");
-    EXPECT_EQ(ButtonText(), "0/5");
+    Run("pref float Chests 4\nboot");
+    EXPECT_EQ(ButtonText(), "4/5");
     EXPECT_FALSE(IsPopupOpen());
     Run("start");
     const Ref<CanvasGroup> button = Scene::Find<BattlePassButton>()->layout;
     EXPECT_EQ(button->alpha, 0);
-    session.Until([] { return PlayerData::Chests().Value() > 0; }, "a chest");
+    session.Until([] { return PlayerData::Chests().Value() > 4; }, "a chest");
+    EXPECT_EQ(ButtonText(), "Collect");
     EXPECT_EQ(button->alpha, 1);
     EXPECT_FALSE(button->interactable);
 
-    Run("play 1 idle\nwait 3");
-    ASSERT_GE(PlayerData::Chests().Value(), 5);
+    Run("play 1 good\nwait 3");
+    EXPECT_TRUE(IsPopupOpen());
     Run("play 1 good");
     EXPECT_EQ(FreeTier(0).State(), collected);
 }
@@ -146,7 +147,7 @@ TEST_F(BattlePassGame, ATierPaysOnceHoweverItsFlightEnds) {
 }
 
 TEST_F(BattlePassGame, TheMonthsEndClaimsWhatWasReachedAndStartsAfresh) {
-    Run("pref float Chests 39.5\npref string BattlePassEndDate next spring\nboot\nwait 3\ntap Close\nwait 1");
+    Run("pref float Chests 25.5\npref string BattlePassEndDate next spring\nboot\nwait 3\ntap Close\nwait 1");
     Run("expect pref BattlePassEndDate == 2026-04-01T12:00:00.0000000");
     const float due = Money() + MoneyOf(FreeTier(0)) + MoneyOf(FreeTier(3));
 

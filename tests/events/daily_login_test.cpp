@@ -21,8 +21,8 @@ TEST_F(DailyLogin, AStreakPaysEachOfSevenDaysOnceAndBeginsAgain) {
         float money, tickets;
         int washer, hose;
     };
-    const Totals afterDay[] = {{100, 0, 0, 0},  {100, 0, 1, 0},  {100, 2, 1, 0},  {100, 2, 1, 1},
-                               {1100, 2, 1, 1}, {1100, 6, 1, 1}, {4100, 6, 1, 1}, {4200, 6, 1, 1}};
+    const Totals afterDay[] = {{100, 0, 0, 0}, {100, 0, 1, 0}, {100, 2, 1, 0},  {100, 2, 1, 1},
+                               {500, 2, 1, 1}, {500, 6, 1, 1}, {1500, 6, 1, 1}, {1600, 6, 1, 1}};
     Run("pref float Money 0\nboot\nwait 1");
     int claims = 0;
     for (const Totals& expected : afterDay) {

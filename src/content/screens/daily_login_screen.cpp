@@ -12,7 +12,7 @@ namespace {
 using events::DailyLoginRewardManager;
 
 // The slots and the buttons open to 0.85 of their size, so they are laid out larger than they show.
-const Vec2 kSheetSize{940, 1380};
+const Vec2 kSheetSize{940, 1400};
 const Vec2 kSlotSize{310, 370};
 const Vec2 kLastSlotSize{970, 370};
 const Vec2 kClaimSize{580, 180};
@@ -86,7 +86,7 @@ Node& AddPopInPart(Node& sheet, std::string name, Vec2 position, Vec2 from) {
 }
 
 void AddButtons(Node& sheet, DailyLoginRewardManager& manager) {
-    manager.claimButton = AddPopInPart(sheet, "ClaimButton", {0, 140}, anchor::kBottom);
+    manager.claimButton = AddPopInPart(sheet, "ClaimButton", {0, 138}, anchor::kBottom);
     AddButton(*manager.claimButton, "Continue", Placement::At({}, kClaimSize), {"Claim"})
         .button.OnClick.Subscribe(&manager, &DailyLoginRewardManager::CollectCurrentDayReward);
 
@@ -105,7 +105,7 @@ DailyLoginRewardManager& AddDailyLogin(Node& scene) {
 
     manager.baseBackgroundImage = AddImage(panel, "Background", {}, Placement::Fill(), theme::kDim.WithAlpha(0));
     manager.baseBackgroundImage->raycastTarget = true;
-    Node& layout = AddRect(panel, "Layout", Placement::At({0, -40}, kSheetSize));
+    Node& layout = AddRect(panel, "Layout", Placement::At({0, -20}, kSheetSize));
     manager.backgroundIconImage = AddIcon(layout, "gift", Placement::At({0, 130}, {200, 200}, anchor::kTop));
     manager.componentObj = AddPanel(layout, Placement::Fill());
     manager.componentObj->color.a = 0;
@@ -120,11 +120,11 @@ DailyLoginRewardManager& AddDailyLogin(Node& scene) {
         AddPill(*manager.currentMoneyAmountObj, "Pill", Placement::At({}, theme::kPillSize / 0.9f), "coin");
     manager.currentMoneyAmountText = money.label;
 
-    manager.rewardSlots = AddPopInPart(layout, "Slots", {0, 70}, anchor::kCenter);
+    manager.rewardSlots = AddPopInPart(layout, "Slots", {0, 80}, anchor::kCenter);
     for (const DayEntry& entry : ReadDataFile<std::vector<DayEntry>>("daily_login.json")) {
         AddSlot(*manager.rewardSlots, entry, money.icon.node());
     }
-    AddPanelLabel(*manager.rewardSlots, "Come back every day to keep your streak!", Placement::At({0, -700}, {900, 60}),
+    AddPanelLabel(*manager.rewardSlots, "Come back every day to keep your streak!", Placement::At({0, -630}, {900, 60}),
                   50);
     AddButtons(layout, manager);
     return manager;
