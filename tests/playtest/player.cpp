@@ -101,7 +101,9 @@ private:
     bool Answer() {
         if (TakeVideo()) return true;
         const std::vector<Ref<Button>> buttons = VisibleButtons();
-        for (const std::string_view name : {"Continue", "CollectTier", "Decline", "Close"}) {
+        for (const std::string_view name : {"CloseAd", "SkipAd", "Continue", "CollectTier", "Decline", "Close"}) {
+            // A skipped video does not pay, so whoever takes videos sits through every ad.
+            if (name == "SkipAd" && style_ == Style::Ads) continue;
             if (name == "CollectTier" && style_ == Style::Idle) continue;
             for (const Ref<Button>& button : buttons) {
                 if (button->node().name != name || !CanPress(*button)) continue;

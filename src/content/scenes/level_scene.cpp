@@ -14,6 +14,7 @@
 #include "content/screens/reward_dialog_screen.h"
 #include "content/screens/three_step_tutorial.h"
 #include "content/screens/washing_hud.h"
+#include "content/screens/wheel_screen.h"
 #include "content/sounds/game_sounds.h"
 #include "content/templates/ads.h"
 #include "content/templates/player.h"
@@ -46,6 +47,7 @@ void AddScreens(Node& scene) {
     const MenuParts menu = AddMenu(scene);
     AddBattlePass(scene, menu, ui);
     AddDailyLogin(scene);
+    AddWheel(scene, menu.rightColumn);
     AddLevelCompleteScreen(scene);
 }
 
