@@ -3,6 +3,7 @@
 #include "content/data/catalogues.h"
 #include "content/data/level_catalogue.h"
 #include "content/screens/battle_pass_screen.h"
+#include "content/screens/booster_hud.h"
 #include "content/screens/daily_login_screen.h"
 #include "content/screens/fast_forward_panel.h"
 #include "content/screens/hud.h"
@@ -10,6 +11,7 @@
 #include "content/screens/level_complete_screen.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/menu.h"
+#include "content/screens/offers/popup_queue.h"
 #include "content/screens/overlays.h"
 #include "content/screens/reward_dialog_screen.h"
 #include "content/screens/three_step_tutorial.h"
@@ -42,11 +44,14 @@ void AddManagers(Node& scene) {
 
 void AddScreens(Node& scene) {
     meta::UI& ui = AddOverlays(scene);
-    AddFastForwardPanel(AddHud(scene, ui));
+    Node& duringRun = AddHud(scene, ui);
+    AddFastForwardPanel(duringRun);
+    AddBoosterHud(duringRun, ui);
     AddWashingHud(scene);
     const MenuParts menu = AddMenu(scene);
-    AddBattlePass(scene, menu, ui);
-    AddDailyLogin(scene);
+    core::PopupManager& popups = AddPopupQueue(scene, menu);
+    popups.battlePassPopup = AddBattlePass(scene, menu, ui);
+    popups.dailyLoginRewardManager = AddDailyLogin(scene);
     AddWheel(scene, menu.rightColumn);
     AddLevelCompleteScreen(scene);
 }
