@@ -19,6 +19,8 @@ namespace {
 
 /// Game seconds after which the player gives up on a screen, and on a run.
 constexpr double kScreenPatience = 120, kRunPatience = 900;
+/// The next popup opens only when the last has faded out.
+constexpr double kGapBetweenPopups = 0.2;
 constexpr int kMostPurchases = 200;
 /// A popup may open under the finger.
 constexpr int kMostStartTries = 3;
@@ -54,7 +56,12 @@ class Player {
 public:
     Player(Session& session, Style style) : session_(session), style_(style) {}
 
-    void ReachMenu() { AnswerUntil(IsMenuClear, "the menu"); }
+    void ReachMenu() {
+        while (!IsMenuClear()) {
+            AnswerUntil(IsMenuClear, "the menu");
+            session_.Wait(kGapBetweenPopups);
+        }
+    }
 
     void Start() {
         for (int tries = 0; tries < kMostStartTries && !IsRunning(); ++tries) {
