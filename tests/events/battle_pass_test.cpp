@@ -75,6 +75,7 @@ protected:
     BattlePassGame() {
         Run("remote DailyLoginActive false\n"
             "remote battlepass_first_level 2\n"
+            "remote popup_pressure_washer_upgrade_first_level 99\n"
             "pref int CurrentLevel 1\n"
             "pref int CleanersPassForceTutorialShown 1");
     }

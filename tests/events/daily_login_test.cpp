@@ -69,7 +69,7 @@ TEST_F(DailyLogin, ItWaitsForItsSwitchItsLevelAndTheWheelsIntroduction) {
     EXPECT_FALSE(IsOpen());
     Run("remote daily_login_cooldown 1\nremote wonder_wheel_start_level 1\nrestart\nwait 1");
     EXPECT_FALSE(IsOpen());
-    Run("pref int WonderWheelShownIntroduction 1\nrestart\nwait 1");
+    Run("expect pref WonderWheelShownIntroduction == 1\nrestart\nwait 1");
     EXPECT_TRUE(IsOpen());
 }
 

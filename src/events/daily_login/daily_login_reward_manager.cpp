@@ -86,6 +86,7 @@ void DailyLoginRewardManager::Awake() {
         return;
     }
     Instance = this;
+    wheelWasIntroduced_ = WonderWheelPrefsManager::ShownIntroduction();
     // A late answer from the server must not open the panel over the run.
     core::GameManager::OnLevelStarted.Subscribe(this, [this] { StopAllSequences(); });
 }
@@ -93,7 +94,7 @@ void DailyLoginRewardManager::Awake() {
 void DailyLoginRewardManager::InitDailyLoginReward() {
     const int level = PlayerData::CurrentLevel();
     if (!IsDailyLoginActive() || level < DailyLoginLevelCooldown()) return;
-    if (!WonderWheelPrefsManager::ShownIntroduction() && level >= WonderWheelActiveLevel()) return;
+    if (!wheelWasIntroduced_ && level >= WonderWheelActiveLevel()) return;
     SetReceivesInput(false);
     StartSequence(WaitForServerTime());
 }

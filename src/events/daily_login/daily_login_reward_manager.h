@@ -48,6 +48,8 @@ public:
     void UpdateCurrentMoney();
 
 private:
+    /// Ahead of the wheel, which counts its introduction as shown while that is still on the screen.
+    int executionOrder() const override { return -1; }
     void Awake() override;
 
     Sequence WaitForServerTime();
@@ -64,6 +66,8 @@ private:
     void SetReceivesInput(bool receives);
 
     int currentDay_ = 0;
+    /// Before this scene.
+    bool wheelWasIntroduced_ = false;
 };
 
 }  // namespace sudsway::events
