@@ -47,7 +47,8 @@ TEST_F(DailyLogin, UnclaimedDaysWaitAndThePanelLeavesAfterTheClaim) {
     EXPECT_FALSE(Offers("Claim"));
     Run("wait 3.2");
     EXPECT_FALSE(IsOpen());
-    Run("start");
+    ComeBackAfter(1);
+    Run("start\nexpect pref Day_3_reward == 1");
 }
 
 TEST_F(DailyLogin, AMissedDayOrAStrangeDateEndsTheStreak) {

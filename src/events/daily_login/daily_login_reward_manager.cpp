@@ -26,7 +26,6 @@ constexpr core::RemoteInt kLevelCooldown{"daily_login_cooldown", 3};
 constexpr core::SavedInt kSavedDay{.key = DailyLoginRewardManager::CurrentDayKey, .fallback = 1, .least = 1};
 
 constexpr float kBackdropAlpha = 0.65f;
-constexpr float kPartScale = 0.85f, kMoneyScale = 0.9f;
 constexpr float kHeaderLag = 0.05f;
 constexpr float kBackdropFadeOut = 0.3f, kSheetFadeOut = 0.2f;
 constexpr float kDeactivateLag = 0.1f;

@@ -14,6 +14,8 @@ public:
     static constexpr std::string_view CurrentDayKey = "CurrentRewardDay";
     static constexpr std::string_view RewardKeyFormat = "Day_{0}_reward";
     static constexpr int MaxDays = 7;
+    /// What the slots and the buttons open to, and what the money does.
+    static constexpr float kPartScale = 0.85f, kMoneyScale = 0.9f;
 
     static inline StaticRef<DailyLoginRewardManager> Instance;
 
