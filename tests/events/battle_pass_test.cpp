@@ -7,6 +7,7 @@
 #include "events/battle_pass/battle_pass_tier_container.h"
 #include "events/battle_pass/progress_popup.h"
 #include "meta/game_fixture.h"
+#include "meta/rewards/reward_collectable.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 
@@ -105,6 +106,14 @@ TEST_F(BattlePassGame, ChestsOfTheLevelsEndFillThePassAndItsTiersPay) {
     EXPECT_TRUE(IsPopupOpen());
     Run("play 1 good");
     EXPECT_EQ(FreeTier(0).State(), collected);
+}
+
+TEST_F(BattlePassGame, AChestThatIsStillFlyingWhenTheSceneEndsCounts) {
+    Run("boot\nstart");
+    session.Until([] { return Scene::Find<meta::RewardCollectable>(); }, "a chest");
+    Scene::Load(core::kLevelScene);
+    Run("wait 1");
+    EXPECT_EQ(ButtonText(), "1/5");
 }
 
 TEST_F(BattlePassGame, TheButtonIsNewWhenItFirstShowsAndThePopupExplainsItselfOnce) {
