@@ -4,6 +4,9 @@
 #include "content/data/divisions.h"
 #include "content/data/level_catalogue.h"
 #include "content/models/profile_pictures.h"
+#include "content/screens/battle_pass_screen.h"
+#include "content/screens/booster_hud.h"
+#include "content/screens/daily_login_screen.h"
 #include "content/screens/fast_forward_panel.h"
 #include "content/screens/hud.h"
 #include "content/screens/kit/kit.h"
@@ -11,6 +14,7 @@
 #include "content/screens/level_complete_screen.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/menu.h"
+#include "content/screens/offers/popup_queue.h"
 #include "content/screens/overlays.h"
 #include "content/screens/profile_screen.h"
 #include "content/screens/reward_dialog_screen.h"
@@ -48,9 +52,14 @@ void AddManagers(Node& scene) {
 
 void AddScreens(Node& scene) {
     meta::UI& ui = AddOverlays(scene);
-    AddFastForwardPanel(AddHud(scene, ui));
+    Node& duringRun = AddHud(scene, ui);
+    AddFastForwardPanel(duringRun);
+    AddBoosterHud(duringRun, ui);
     AddWashingHud(scene);
     const MenuParts menu = AddMenu(scene);
+    core::PopupManager& popups = AddPopupQueue(scene, menu);
+    popups.battlePassPopup = AddBattlePass(scene, menu, ui);
+    popups.dailyLoginRewardManager = AddDailyLogin(scene);
     AddWheel(scene, menu.rightColumn);
     AddLevelCompleteScreen(scene);
 }
