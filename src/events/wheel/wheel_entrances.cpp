@@ -6,7 +6,7 @@
 namespace sudsway::events {
 
 void WonderWheelMainButton::Initialize(IWonderWheelAPI& wonderWheelAPI, std::function<void()> onButtonClicked) {
-    wonderWheelAPI_ = wonderWheelAPI;
+    wonderWheelAPI_ = &wonderWheelAPI;
     onClicked_ = std::move(onButtonClicked);
     buttonPlusInitPos_ = mainButtonPlus->anchoredPosition();
     node().Require<Button>().OnClick.Subscribe(this, &WonderWheelMainButton::OnButtonClicked);
@@ -50,7 +50,7 @@ Sequence WonderWheelMainButton::AnimateIcon() {
 
 void WonderWheelStartPanel::Initialize(WonderWheelManager& manager, IWonderWheelAPI& wonderWheelAPI) {
     manager_ = manager;
-    wonderWheelAPI_ = wonderWheelAPI;
+    wonderWheelAPI_ = &wonderWheelAPI;
     closeButton->OnClick.Subscribe(this, &WonderWheelStartPanel::OnCloseButtonClicked);
     letsGoButton->OnClick.Subscribe(this, &WonderWheelStartPanel::OnLetsGoButtonClicked);
     if (WonderWheelPrefsManager::ShownIntroduction()) return;

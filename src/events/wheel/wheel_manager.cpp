@@ -30,7 +30,7 @@ WonderWheelConfig WonderWheelManager::Config() {
 void WonderWheelManager::Initialize(IWonderWheelAPI& wonderWheelAPI,
                                     std::shared_ptr<IAdvertisementAPI> advertisementAPI) {
     if (!IsWonderWheelActive()) return;
-    wonderWheelAPI_ = wonderWheelAPI;
+    wonderWheelAPI_ = &wonderWheelAPI;
     advertisementAPI_ = std::move(advertisementAPI);
     StartSequence(SetUp());
 }
