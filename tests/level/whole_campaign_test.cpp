@@ -16,15 +16,16 @@
 namespace sudsway::level {
 namespace {
 
-/// Every shipped level laid end to end, with only the last one's ending.
-std::string AllLevelsInOne() {
-    const std::set<std::filesystem::path> files{std::filesystem::directory_iterator(AssetPath("levels")), {}};
+/// The levels that bring in every object, laid end to end, with only the last one's ending.
+std::string FirstLevelsInOne() {
+    constexpr int kLevels = 10;
     std::vector<std::unique_ptr<LevelObjectData>> records;
     float start = 0;
-    for (const auto& file : files) {
+    for (int number = 1; number <= kLevels; ++number) {
+        const std::filesystem::path file = AssetPath(fmt::format("levels/{:02}.json", number));
         LevelJSONData level = ReadLevelText(file.string(), *ReadFile(file)).value();
         const float length = level.allObjects.back()->Position.z;
-        if (file != *files.rbegin()) level.allObjects.pop_back();
+        if (number < kLevels) level.allObjects.pop_back();
         for (auto& record : level.allObjects) {
             std::vector<Vec3*> places{&record->Position};
             if (auto* portal = dynamic_cast<PortalData*>(record.get()))
@@ -45,7 +46,7 @@ std::string AllLevelsInOne() {
 TEST(Campaign, OneLevelWithEveryObjectPlaysToItsEnd) {
     test::LogCapture log;
     playtest::Session session;
-    session.SetLevelText(AllLevelsInOne());
+    session.SetLevelText(FirstLevelsInOne());
     playtest::RunScript(session, "boot\nplay 1 good");
     EXPECT_EQ(core::PlayerData::CurrentLevel(), 1);
     EXPECT_FALSE(log.Contains("skipped"));

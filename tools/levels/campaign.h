@@ -6,7 +6,14 @@
 
 namespace sudsway::plans {
 
+using Plans = std::vector<void (*)(LevelPlan&)>;
+
 /// The plans of the levels, in the order they are played.
-std::vector<void (*)(LevelPlan&)> Campaign();
+Plans Campaign();
+
+// Its chapters.
+Plans FirstSteps();
+Plans Variations();
+Plans Mastery();
 
 }  // namespace sudsway::plans

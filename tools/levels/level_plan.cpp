@@ -16,18 +16,19 @@ constexpr float kZoneWidth = 3.4f;
 constexpr float kWallLength = 8;
 constexpr float kMoneyStackScale = 1.25f;
 constexpr float kWaterOffDistance = 4;
+constexpr float kDodgeSeconds = 0.35f;
 
-level::BonusGateValues ValuesOf(const GatePlan& gate) {
+level::BonusGateValues ValuesOf(const GatePlan& gate, float effort) {
     return {.GateStyle = gate.cover,
-            .DirtAmount = gate.dirt,
+            .DirtAmount = gate.dirt * effort,
             .CurrentDirtPercentage = gate.dirt > 0 ? 1.f : 0.f,
             .BonusData = std::make_shared<level::BonusData>(gate.bonus),
             .GateWidth = gate.width};
 }
 
-level::WaterBottleValues ValuesOf(const BottlePlan& bottle) {
+level::WaterBottleValues ValuesOf(const BottlePlan& bottle, float effort) {
     return {.DirtStyle = bottle.cover,
-            .DirtAmount = bottle.dirt,
+            .DirtAmount = bottle.dirt * effort,
             .CurrentDirtPercentage = bottle.dirt > 0 ? 1.f : 0.f,
             .CurrentFillPercentage = bottle.filled,
             .Cracked = bottle.crack.has_value(),
@@ -37,11 +38,11 @@ level::WaterBottleValues ValuesOf(const BottlePlan& bottle) {
 }
 
 template <typename Entry, typename Plan>
-std::vector<Entry> OnCircle(Vec3 center, float radius, const std::vector<Plan>& plans) {
+std::vector<Entry> OnCircle(Vec3 center, float radius, const std::vector<Plan>& plans, float effort) {
     std::vector<Entry> entries;
     for (const Plan& plan : plans) {
         const float angle = 360 * static_cast<float>(entries.size()) / static_cast<float>(plans.size());
-        entries.push_back({ValuesOf(plan), center - Euler(kUp * angle) * kRight * radius, Vec3{0}, Vec3{1}});
+        entries.push_back({ValuesOf(plan, effort), center - Euler(kUp * angle) * kRight * radius, Vec3{0}, Vec3{1}});
     }
     return entries;
 }
@@ -72,17 +73,17 @@ level::LevelObjectData& LevelPlan::MoneyStack(float x, const level::CollectableM
 }
 
 level::BonusGateData& LevelPlan::Gate(float x, const GatePlan& gate) {
-    return Put<level::BonusGateData>(content::kBonusGateId, x, ValuesOf(gate));
+    return Put<level::BonusGateData>(content::kBonusGateId, x, ValuesOf(gate, effort_));
 }
 
 level::WaterBottleData& LevelPlan::Bottle(float x, const BottlePlan& bottle) {
-    return Put<level::WaterBottleData>(content::kWaterBottleId, x, ValuesOf(bottle));
+    return Put<level::WaterBottleData>(content::kWaterBottleId, x, ValuesOf(bottle, effort_));
 }
 
 level::BonusGateGroupData& LevelPlan::GateCarousel(float radius, float degreesPerSecond,
                                                    const std::vector<GatePlan>& gates) {
     auto& group = Put<level::BonusGateGroupData>(content::kBonusGateGroupId, kMiddle);
-    group.gates = OnCircle<level::GroupedBonusGateData>(group.Position, radius, gates);
+    group.gates = OnCircle<level::GroupedBonusGateData>(group.Position, radius, gates, effort_);
     group.RotateSpeed = kUp * degreesPerSecond;
     return group;
 }
@@ -90,7 +91,7 @@ level::BonusGateGroupData& LevelPlan::GateCarousel(float radius, float degreesPe
 level::WaterBottleGroupData& LevelPlan::BottleCarousel(float radius, float degreesPerSecond,
                                                        const std::vector<BottlePlan>& bottles) {
     auto& group = Put<level::WaterBottleGroupData>(content::kWaterBottleGroupId, kMiddle);
-    group.bottles = OnCircle<level::GroupedBottleData>(group.Position, radius, bottles);
+    group.bottles = OnCircle<level::GroupedBottleData>(group.Position, radius, bottles, effort_);
     group.RotateSpeed = kUp * degreesPerSecond;
     return group;
 }
@@ -98,7 +99,7 @@ level::WaterBottleGroupData& LevelPlan::BottleCarousel(float radius, float degre
 level::PressureWashingStationData& LevelPlan::Station(float capacity, std::string tutorial) {
     const level::PressureWashingStationValues values{.ShowTutorial = !tutorial.empty(),
                                                      .TutorialText = std::move(tutorial),
-                                                     .Capacity = capacity,
+                                                     .Capacity = capacity * effort_,
                                                      .WaterOffTriggerDistance = kWaterOffDistance};
     return Put<level::PressureWashingStationData>(content::kWashingStationId, 0, values);
 }
@@ -172,6 +173,15 @@ void Teach(level::LevelObjectData& object, std::string text) {
 void Sway(level::LevelObjectData& object, float fromX, float toX, float seconds) {
     object.movementData = std::make_shared<level::MovementData>(
         level::MovementData{.x_min = fromX, .x_max = toX, .MovementLoopDuration = seconds, .Move = true});
+}
+
+void Flee(level::LevelObjectData& gate, float speed) {
+    gate.movementData = std::make_shared<level::MovementData>(level::MovementData{.ForwardSpeed = speed, .Move = true});
+}
+
+void Dodge(level::LevelObjectData& object, float toX) {
+    object.replaceLevelObjectData = std::make_shared<level::ReplaceLevelObjectData>(level::ReplaceLevelObjectData{
+        .duration = kDodgeSeconds, .offsetPosition = {toX - object.Position.x, 0, 0}, .isUse = true});
 }
 
 void PopUp(level::LevelObjectData& object, float distance) {

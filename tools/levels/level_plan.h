@@ -46,7 +46,8 @@ public:
     // Lanes
     static constexpr float kLeft = -2.2f, kMiddle = 0, kRight = 2.2f;
 
-    explicit LevelPlan(int number) : number_(number) {}
+    /// `effort` scales the water that the covers of gates and bottles and the stations' tanks take.
+    explicit LevelPlan(int number, float effort = 1) : number_(number), effort_(effort) {}
 
     LevelPlan& Ahead(float distance);
 
@@ -99,6 +100,7 @@ private:
     void LayRunway();
 
     int number_;
+    float effort_;
     float z_ = 0;
     std::vector<std::unique_ptr<level::LevelObjectData>> records_;
 };
@@ -106,6 +108,10 @@ private:
 // What any object can be told to do.
 void Teach(level::LevelObjectData& object, std::string text);
 void Sway(level::LevelObjectData& object, float fromX, float toX, float seconds);
+/// From the first water on, a gate runs down the runway.
+void Flee(level::LevelObjectData& gate, float speed);
+/// At the first water it jumps across to `toX`.
+void Dodge(level::LevelObjectData& object, float toX);
 void PopUp(level::LevelObjectData& object, float distance);
 void Blink(level::LevelObjectData& object, float hiddenSeconds, float shownSeconds);
 

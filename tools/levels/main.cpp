@@ -6,13 +6,27 @@
 #include "platform/storage/assets.h"
 #include "platform/storage/files.h"
 
+namespace {
+
+using namespace sudsway;
+
+/// The first levels have an easier variant, which takes this share of the water.
+constexpr int kEasierLevels = 5;
+constexpr float kEasierEffort = 0.6f;
+
+void Write(void (*draw)(plans::LevelPlan&), int number, float effort, std::string_view suffix) {
+    plans::LevelPlan plan(number, effort);
+    draw(plan);
+    WriteFileAtomically(AssetPath(fmt::format("levels/{:02}{}.json", number, suffix)), plan.ToLevelText());
+}
+
+}  // namespace
+
 int main() try {
-    using namespace sudsway;
     int number = 0;
     for (const auto draw : plans::Campaign()) {
-        plans::LevelPlan plan(++number);
-        draw(plan);
-        WriteFileAtomically(AssetPath(fmt::format("levels/{:02}.json", number)), plan.ToLevelText());
+        Write(draw, ++number, 1, "");
+        if (number <= kEasierLevels) Write(draw, number, kEasierEffort, "_easy");
     }
     fmt::print("Wrote {} levels\n", number);
     return 0;
