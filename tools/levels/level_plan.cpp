@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/models/relay_models.h"
 #include "content/templates/dirt_area.h"
 #include "level/format/level_text.h"
 
@@ -10,6 +11,9 @@ namespace {
 
 /// The runway starts behind the camera.
 constexpr float kLeadIn = 14;
+constexpr float kBillSpacing = 2;
+constexpr float kZoneWidth = 3.4f;
+constexpr float kWallLength = 8;
 constexpr float kMoneyStackScale = 1.25f;
 constexpr float kWaterOffDistance = 4;
 
@@ -105,6 +109,39 @@ LevelPlan& LevelPlan::DirtArea(int patches) {
     return Ahead(content::DirtAreaLength(patches));
 }
 
+LevelPlan& LevelPlan::Bills(float x, int count) {
+    for (int bill = 0; bill < count; ++bill)
+        Ahead(bill == 0 ? 0 : kBillSpacing).Put<level::LevelObjectData>(content::kBillId, x);
+    return *this;
+}
+
+level::LevelObjectData& LevelPlan::SpeedZone(float x, float length, float speed) {
+    auto& zone = Put<level::SpeedZoneData>(content::kSpeedZoneId, x);
+    zone.Scale = {kZoneWidth, 1, length};
+    zone.SpeedMultiplier = speed;
+    return zone;
+}
+
+level::LevelObjectData& LevelPlan::Wall(float length) {
+    auto& wall = Put<level::LevelWallData>(content::kWallId, 0);
+    wall.Scale.z = length / kWallLength;
+    return wall;
+}
+
+level::LevelObjectData& LevelPlan::Shower(float funnelX, float headX, float ahead) {
+    auto& shower = Put<level::ShowerData>(content::kShowerId, funnelX);
+    shower.ropeEndPos = shower.Position;
+    shower.ropeStartPos = {headX, content::kShowerHeight, z_ + ahead};
+    return shower;
+}
+
+level::LevelObjectData& LevelPlan::Portal(float entranceX, float exitX, float ahead) {
+    auto& portal = Put<level::PortalData>(content::kPortalId, entranceX);
+    portal.PortalEnterPosition = portal.Position;
+    portal.PortalExitPosition = {exitX, 0, z_ + ahead};
+    return portal;
+}
+
 void LevelPlan::FinishWithPiles() {
     LayRunway();
     Put<level::DirtEndingData>(content::kDirtEndingId, 0);
@@ -125,6 +162,11 @@ std::string LevelPlan::ToLevelText() const {
     std::vector<level::LevelObjectData*> records;
     for (const auto& record : records_) records.push_back(record.get());
     return level::WriteLevelText(number_, records);
+}
+
+void Teach(level::LevelObjectData& object, std::string text) {
+    object.LevelObjectTutorialVisible = true;
+    object.LevelObjectTutorialText = std::move(text);
 }
 
 void Sway(level::LevelObjectData& object, float fromX, float toX, float seconds) {

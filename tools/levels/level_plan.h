@@ -76,6 +76,14 @@ public:
     level::WaterBottleGroupData& BottleCarousel(float radius, float degreesPerSecond,
                                                 const std::vector<BottlePlan>& bottles);
 
+    /// A file of bills down the runway from the cursor, which moves to the last.
+    LevelPlan& Bills(float x, int count);
+    level::LevelObjectData& SpeedZone(float x, float length, float speed);
+    level::LevelObjectData& Wall(float length);
+    /// The cursor is at the funnel and at the entrance; the other end is `ahead` of it.
+    level::LevelObjectData& Shower(float funnelX, float headX, float ahead);
+    level::LevelObjectData& Portal(float entranceX, float exitX, float ahead);
+
     /// Bottles pour into it from anywhere since the last dirt area. `capacity` pounds make the best washer.
     level::PressureWashingStationData& Station(float capacity, std::string tutorial = {});
     /// One to three patches of four seconds each. It starts at the cursor and moves the cursor to its end.
@@ -96,6 +104,7 @@ private:
 };
 
 // What any object can be told to do.
+void Teach(level::LevelObjectData& object, std::string text);
 void Sway(level::LevelObjectData& object, float fromX, float toX, float seconds);
 void PopUp(level::LevelObjectData& object, float distance);
 void Blink(level::LevelObjectData& object, float hiddenSeconds, float shownSeconds);
