@@ -14,7 +14,7 @@ using runner::AbilityType;
 /// From the side of the screen.
 constexpr float kInset = theme::kMargin + 75;
 /// From the bottom edge: the lowest place clears the upgrade cards, and the highest the menu's columns.
-constexpr float kLowestPlace = 700, kButtonSpacing = 190, kCardSpacing = 160;
+constexpr float kLowestPlace = 620, kButtonSpacing = 180, kCardSpacing = 160;
 const Vec2 kBoosterButtonSize{140, 140};
 
 runner::AbilityTimer& AddCountdown(Node& timer, const Placement& placement) {
