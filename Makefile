@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools examples -name '*.cpp' -o -name '*.h')
 
-.PHONY: run test test-asan test-tsan format check-format packages dev-packages clean
+.PHONY: run test test-asan test-tsan bench format check-format packages dev-packages clean
 
 run: packages
 	cmake --preset release
@@ -25,6 +25,14 @@ test-tsan: dev-packages
 	cmake --preset tsan
 	cmake --build --preset tsan --target mediation_tests -j $(JOBS)
 	build-tsan/mediation_tests --gtest_filter='RevenueThread*'
+
+# The game's log goes to build/bench.log.
+bench: dev-packages
+	cmake --preset release
+	cmake --build --preset release --target bench -j $(JOBS)
+	@for part in balance simulation drawing memory; do \
+		echo; build/bench $$part 2>build/bench.log || { tail -1 build/bench.log; exit 1; }; \
+	done
 
 format: dev-packages
 	@clang-format -i $(SOURCES)

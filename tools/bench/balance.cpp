@@ -1,0 +1,63 @@
+#include <functional>
+
+#include <fmt/ranges.h>
+
+#include "bench/bench.h"
+#include "bench/level_figures.h"
+
+namespace sudsway::bench {
+namespace {
+
+constexpr double kShortestRun = 30, kLongestRun = 75;
+constexpr float kLeastGainFromAiming = 1.5f;
+constexpr int kFirstCarLevel = 12;
+/// The best distance stands still for fewer levels than this.
+constexpr int kRecordPatience = 6;
+
+/// Prints a rule, and the levels that break it. `holds` takes a level's index, from `first` on.
+void PrintRule(std::string_view rule, int first, const std::function<bool(int)>& holds) {
+    std::vector<int> broken;
+    for (int index = first; index < kCampaignLevels; ++index) {
+        if (!holds(index)) broken.push_back(index + 1);
+    }
+    fmt::print("{:<62}{}\n", rule, broken.empty() ? "holds" : fmt::format("BROKEN in {}", fmt::join(broken, ", ")));
+}
+
+void PrintTable(const CampaignFigures& idle, const CampaignFigures& good, const CampaignFigures& ads) {
+    constexpr auto kColumns = " | secs  earned tiers buys  best cars";
+    fmt::print("      | {:<34} | {:<34} | ads\nlevel{}{}{}\n", "idle", "good", kColumns, kColumns, kColumns);
+    for (int index = 0; index < kCampaignLevels; ++index) {
+        fmt::print("{:>5}", index + 1);
+        for (const LevelFigures& level : {idle[index], good[index], ads[index]}) {
+            fmt::print(" | {:>4.1f} {:>7.0f} {:>+5} {:>4} {:>5.0f} {:>4}", level.seconds, level.earned,
+                       level.tiersGained, level.upgrades, level.bestDistance, level.carsWashed);
+        }
+        fmt::print("\n");
+    }
+    fmt::print("\n");
+}
+
+}  // namespace
+
+void PrintBalance(std::uint64_t seed) {
+    const CampaignFigures idle = MeasureCampaign(playtest::Style::Idle, seed);
+    const CampaignFigures good = MeasureCampaign(playtest::Style::Good, seed);
+    const CampaignFigures ads = MeasureCampaign(playtest::Style::Ads, seed);
+    PrintTable(idle, good, ads);
+
+    PrintRule(fmt::format("a run lasts {} to {} seconds before the ending", kShortestRun, kLongestRun), 0, [&](int i) {
+        const auto [shortest, longest] = std::minmax({idle[i].seconds, good[i].seconds, ads[i].seconds});
+        return shortest >= kShortestRun && longest <= kLongestRun;
+    });
+    PrintRule(fmt::format("good earns at least {} times what idle does", kLeastGainFromAiming), 0,
+              [&](int i) { return good[i].earned >= kLeastGainFromAiming * idle[i].earned; });
+    PrintRule("good raises the washer's tier", 0, [&](int i) { return good[i].tiersGained > 0; });
+    PrintRule("good buys an upgrade at least every second level", 1,
+              [&](int i) { return good[i - 1].upgrades + good[i].upgrades > 0; });
+    PrintRule(fmt::format("good's best distance grows within any {} levels", kRecordPatience), kRecordPatience,
+              [&](int i) { return good[i].bestDistance > good[i - kRecordPatience].bestDistance; });
+    PrintRule(fmt::format("good has washed a car by level {}", kFirstCarLevel), kFirstCarLevel - 1,
+              [&](int i) { return good[i].carsWashed > 0; });
+}
+
+}  // namespace sudsway::bench
