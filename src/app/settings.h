@@ -4,16 +4,14 @@
 
 #include "platform/render/renderer.h"
 #include "sdk/publisher_settings.h"
-
-namespace sudsway::platform {
-class FieldVisitor;
-}
+#include "social/social_settings.h"
 
 namespace sudsway::app {
 
 /// How this copy of the game meets the outside world.
 struct Settings {
     sdk::PublisherSettings publisher;
+    social::SocialSettings social;
     /// The certificate authorities to trust. Empty: the system's.
     std::string caFile;
     /// The local stand-ins for outside SDKs log their calls.
