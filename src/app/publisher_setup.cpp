@@ -23,6 +23,7 @@ void ProvideLocal(App& app, const Settings& settings) {
 
 void ProvidePublisher(App& app, const Settings& settings, std::shared_ptr<LocalPublisher> local) {
     app.Provide<sdk::PublisherSettings>(std::make_shared<sdk::PublisherSettings>(settings.publisher));
+    app.Provide<social::SocialSettings>(std::make_shared<social::SocialSettings>(settings.social));
     if (settings.publisher.apiUrl.empty()) {
         app.Provide<IHttpClient>(std::move(local));
     } else {

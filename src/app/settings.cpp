@@ -44,6 +44,8 @@ void Settings::Fields(FieldVisitor& v) {
     v("privacy_policy_url", publisher.privacyPolicyUrl);
     v("store_url", publisher.storeUrl);
     v("ads", ads);
+    v("social_hosts", social.production);
+    v("social_dev_hosts", social.development);
     v("log_services", logServices);
     v("shadows", graphics.shadows);
     v("shadow_map_size", graphics.shadowMapSize);

@@ -5,10 +5,7 @@
 #include "ads/mediation/ad_settings.h"
 #include "platform/render/renderer.h"
 #include "sdk/publisher_settings.h"
-
-namespace sudsway::platform {
-class FieldVisitor;
-}
+#include "social/social_settings.h"
 
 namespace sudsway::app {
 
@@ -16,6 +13,7 @@ namespace sudsway::app {
 struct Settings {
     sdk::PublisherSettings publisher;
     ads::AdSettings ads;
+    social::SocialSettings social;
     /// The certificate authorities to trust. Empty: the system's.
     std::string caFile;
     /// The local stand-ins for outside SDKs log their calls.
