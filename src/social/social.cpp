@@ -1,5 +1,8 @@
 #include "social/social.h"
 
+#include "sdk/remote_config.h"
+#include "social/chat/team_chat_manager.h"
+#include "social/chat/vellum_chat.h"
 #include "social/player/social_internal.h"
 
 namespace sudsway::social {
@@ -24,6 +27,12 @@ void Social::Init(const social::SocialConfig& socialConfig) {
 }
 
 void Social::OnInitialized() {
+    const sdk::RemoteConfig& remote = sdk::RemoteConfig::GetInstance();
+    if (remote.GetBool("vellum_team_chat_enabled")) {
+        chat::TeamChatManager::GetCurrentTeamChatAsync().Forget();
+    } else if (remote.GetBool("vellum_chat_enabled")) {
+        chat::VellumChat::ConnectAsync().Forget();
+    }
     Notify(OnInitializeCallback);
 }
 
