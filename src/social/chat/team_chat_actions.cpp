@@ -10,31 +10,31 @@ struct TeamChatManager::Action {
     const char* name;
     const char* frameType;
     const char* inputError;
-    const char* failure;
+    const char* failurePrefix;
 };
 
 Task<> TeamChatManager::SendTextMessageAsync(std::string text, CancellationToken token) {
     constexpr Action kAction{"SendTextMessageAsync", frame_type::kNewMessage, "Message cannot be empty",
-                             "Failed to send message"};
+                             "Failed to send message. Reason: "};
     return Completion(Perform(kAction, !IsBlank(text), ToPayload(NewMessageRequest{text}), token));
 }
 
 Task<> TeamChatManager::RequestHelpAsync(int requested, CancellationToken token) {
     constexpr Action kAction{"RequestHelpAsync", frame_type::kRequestHelp, "Help request amount must be positive",
-                             "Failed to send help request"};
+                             "Failed to send help request. Reason: "};
     return Completion(Perform(kAction, requested > 0, ToPayload(HelpRequest{requested}), token));
 }
 
 Task<> TeamChatManager::GrantRewardAsync(int maxReceiver, std::optional<std::string> rewardId,
                                          CancellationToken token) {
     constexpr Action kAction{"GrantRewardAsync", frame_type::kGrantReward,
-                             "Reward max receiver amount must be positive", "Failed to grant reward request"};
+                             "Reward max receiver amount must be positive", "Failed to grant reward request. Reason: "};
     return Completion(Perform(kAction, maxReceiver > 0, ToPayload(GrantRewardRequest{maxReceiver, rewardId}), token));
 }
 
 Task<> TeamChatManager::SendHelpAsync(std::string targetMessageId, CancellationToken token) {
     constexpr Action kAction{"SendHelpAsync", frame_type::kSendHelp, "Target message ID is required",
-                             "Failed to send help"};
+                             "Failed to send help. Reason: "};
     const Task<bool> sending =
         Perform(kAction, !targetMessageId.empty(), ToPayload(TargetMessageRequest{targetMessageId}), token);
     const bool isAcknowledged = co_await sending;
@@ -45,7 +45,7 @@ Task<> TeamChatManager::SendHelpAsync(std::string targetMessageId, CancellationT
 
 Task<> TeamChatManager::ClaimRewardAsync(std::string targetMessageId, CancellationToken token) {
     constexpr Action kAction{"ClaimRewardAsync", frame_type::kClaimReward, "Target message ID is required",
-                             "Failed to claim reward"};
+                             "Failed to claim reward. Reason: "};
     const Task<bool> sending =
         Perform(kAction, !targetMessageId.empty(), ToPayload(TargetMessageRequest{targetMessageId}), token);
     const bool isAcknowledged = co_await sending;
@@ -69,7 +69,7 @@ Task<bool> TeamChatManager::Perform(Action action, bool isValid, RawJson payload
         kLog.Info("{} canceled: {}", action.name, cancellation.what());
         throw;
     } catch (const std::exception& error) {
-        OnChatError.Raise("Send Error", fmt::format("{}. Reason: {}", action.failure, error.what()));
+        OnChatError.Raise("Send Error", std::string(action.failurePrefix) + error.what());
         co_return false;
     }
 }
