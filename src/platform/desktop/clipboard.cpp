@@ -1,6 +1,7 @@
 #include "platform/desktop/clipboard.h"
 
 #include <SDL.h>
+
 #include "platform/scene/per_run.h"
 
 namespace sudsway::platform {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "platform/fwd.h"
 
 namespace sudsway::platform {
