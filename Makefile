@@ -1,9 +1,13 @@
 # Every target does its own set-up: it installs missing packages, configures and builds.
 
 JOBS ?= $(shell nproc)
+<<<<<<< HEAD
 SOURCES = $(shell find src tests tools docs -name '*.cpp' -o -name '*.h')
+=======
+SOURCES = $(shell find src tests tools examples -name '*.cpp' -o -name '*.h')
+>>>>>>> main
 
-.PHONY: run test test-asan format check-format packages dev-packages clean
+.PHONY: run test test-asan test-tsan format check-format packages dev-packages clean
 
 run: packages
 	cmake --preset release
@@ -19,6 +23,12 @@ test-asan: dev-packages
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Only the ad revenue's way between threads, which needs none of the game.
+test-tsan: dev-packages
+	cmake --preset tsan
+	cmake --build --preset tsan --target mediation_tests -j $(JOBS)
+	build-tsan/mediation_tests --gtest_filter='RevenueThread*'
 
 format: dev-packages
 	@clang-format -i $(SOURCES)

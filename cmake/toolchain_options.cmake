@@ -18,6 +18,10 @@ if(SUDSWAY_SANITIZERS)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${SUDSWAY_SANITIZERS})
 endif()
+if(SUDSWAY_SANITIZERS MATCHES "thread")
+    # The socket library uses fences, which this sanitizer cannot follow.
+    add_compile_options(-Wno-tsan)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -70,6 +69,7 @@ private:
     static void RewardedAdResultCallback(TBRewardedAdResult result);
 
     void Awake() override;
+    void ListenToWrapper();
 };
 
 }  // namespace sudsway::ads

@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "ads/mediation/tamber_ads_load.h"
+#include "app/ads_setup.h"
 #include "app/publisher_setup.h"
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/level_scene.h"
@@ -16,6 +18,7 @@ namespace {
 void RunStartUpHooks() {
     core::TamberTime::Create();
     sdk::RegisterServiceAdapters();
+    ads::TamberAdsLoad::FirstSceneLoading();
 }
 
 }  // namespace
@@ -33,6 +36,7 @@ std::unique_ptr<App> MakeGame(const GameOptions& options) {
     app->Provide<IHapticDevice>(std::make_shared<LocalHapticDevice>());
     app->Provide<content::TestLevel>(options.testLevel);
     ProvidePublisher(*app, options.settings, options.publisher);
+    ProvideAds(*app, options.settings, options.adScript);
     return app;
 }
 

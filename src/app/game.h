@@ -8,6 +8,7 @@
 #include "content/scenes/test_level.h"
 #include "platform/scene/app.h"
 #include "platform/scene/clock.h"
+#include "platform/services/local/ad_script.h"
 #include "platform/text/hashes.h"
 
 namespace sudsway::app {
@@ -25,6 +26,8 @@ struct GameOptions {
     /// Answers in place of a server when the settings name none.
     std::shared_ptr<LocalPublisher> publisher = std::make_shared<LocalPublisher>();
     std::shared_ptr<content::TestLevel> testLevel = std::make_shared<content::TestLevel>();
+    /// Null: an ad waits for the player.
+    std::shared_ptr<AdScript> adScript;
 };
 
 /// The game's App, with its scenes and services, not yet started. Throws DataFolderInUse.

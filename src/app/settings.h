@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "ads/mediation/ad_settings.h"
 #include "platform/render/renderer.h"
 #include "sdk/publisher_settings.h"
 #include "social/social_settings.h"
@@ -12,6 +13,7 @@ namespace sudsway::app {
 struct Settings {
     sdk::PublisherSettings publisher;
     social::SocialSettings social;
+    ads::AdSettings ads;
     /// The certificate authorities to trust. Empty: the system's.
     std::string caFile;
     /// The local stand-ins for outside SDKs log their calls.

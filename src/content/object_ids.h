@@ -19,9 +19,9 @@ enum ObjectId {
 
     kWashingStationId = 20,
     kDirtAreaId = 21,
-    kPowerGateId = 22,
-    kSizeGateId = 23,
-    kIncomeGateId = 24,
+    kUpgradeGateRowId = 22,
+    kShortDirtAreaId = 25,
+    kLongDirtAreaId = 26,
 
     kObstacleId = 30,
     kTargetableObstacleId = 31,

@@ -15,6 +15,9 @@ constexpr float kLookAhead = 20;
 constexpr float kHalfWidth = 3.3f;
 /// Canvas units that the finger moves in a frame, for each unit that the hands are off their mark, and at most.
 constexpr float kFingerGain = 16, kFastestFinger = 40;
+constexpr float kSweepHalfWidth = 1.5f, kSweepLength = 10;
+/// The washer steers heavily.
+constexpr float kWashingFingerGain = 40;
 /// Clear of every button.
 constexpr float kFingerHeight = 800;
 
@@ -31,6 +34,11 @@ std::optional<float> NearestTarget(Vec3 from) {
     return best ? std::optional(best->x) : std::nullopt;
 }
 
+/// Where a player who weaves across the dirt is at this distance.
+float SweepMark(float z) {
+    return kSweepHalfWidth * std::sin(2 * kPi * z / kSweepLength);
+}
+
 void MoveFinger(float step) {
     const Vec2 finger = Input::PointerPosition();
     if (!Input::PointerHeld()) return Input::QueuePress({Screen::kWidth / 2, kFingerHeight});
@@ -44,8 +52,10 @@ void SteerFrame(Session& session, Style style) {
     const runner::PlayerController* player = runner::PlayerController::instance.get();
     if (player && style != Style::Idle && core::GameManager::Instance->LevelStarted) {
         const Vec3 position = player->node().position();
-        const float mark = Clamp(NearestTarget(position).value_or(position.x), -kHalfWidth, kHalfWidth);
-        MoveFinger(Clamp((mark - position.x) * kFingerGain, -kFastestFinger, kFastestFinger));
+        const bool washing = player->state() == runner::PlayerState::washing;
+        const float mark = washing ? SweepMark(position.z) : NearestTarget(position).value_or(position.x);
+        const float miss = Clamp(mark, -kHalfWidth, kHalfWidth) - position.x;
+        MoveFinger(Clamp(miss * (washing ? kWashingFingerGain : kFingerGain), -kFastestFinger, kFastestFinger));
     }
     session.Step();
     if (Input::PointerHeld() && !core::GameManager::Instance->LevelStarted) {

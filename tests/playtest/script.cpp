@@ -52,6 +52,15 @@ void SetLevel(Session& session, Words& words) {
     session.SetLevelText(std::move(*text));
 }
 
+void SetAds(Session& session, Words& words) {
+    using enum AdScript::Behaviour;
+    const std::map<std::string_view, AdScript::Behaviour> behaviours = {
+        {"fill", Fill}, {"none", None}, {"skip", Skip}, {"fail", Fail}};
+    const auto behaviour = behaviours.find(words.Next());
+    if (behaviour == behaviours.end()) throw Failure("ads are fill, none, skip or fail");
+    session.SetAds(behaviour->second);
+}
+
 template <typename T>
 void Compare(const T& actual, std::string_view relation, const T& expected) {
     if (relation != "==" && relation != "<" && relation != ">") throw Failure("the comparison is ==, < or >");
@@ -106,6 +115,7 @@ const std::map<std::string_view, void (*)(Session&, Words&)> kSteps = {
     {"remote-clear", [](Session& session, Words&) { session.publisher().Clear(); }},
     {"pref", SetPref},
     {"level", SetLevel},
+    {"ads", SetAds},
     {"boot", [](Session& session, Words&) { session.Boot(); }},
     {"launch", [](Session& session, Words&) { session.Launch(); }},
     {"restart", [](Session& session, Words&) { session.Restart(); }},

@@ -20,6 +20,7 @@ Session::Session(Options options) : options_(std::move(options)) {
     game_.dataDir = options_.dataDir.empty() ? tempDir_.emplace().path() : options_.dataDir;
     game_.seed = options_.seed;
     game_.clock = clock_;
+    game_.adScript = std::make_shared<AdScript>();
     game_.entropy = std::make_shared<SeededEntropy>(options_.seed);
     // A real server checks the time of what it is sent.
     if (options_.realTime) clock_->unixSeconds = static_cast<double>(SystemClock().UnixMilliseconds()) / 1000;

@@ -49,6 +49,7 @@ public:
 
     app::LocalPublisher& publisher() const { return *game_.publisher; }
     ManualClock& clock() const { return *clock_; }
+    void SetAds(AdScript::Behaviour behaviour) { game_.adScript->behaviour = behaviour; }
     /// The level scene plays this level text from now on.
     void SetLevelText(std::string text);
 

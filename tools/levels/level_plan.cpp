@@ -1,5 +1,9 @@
 #include "levels/level_plan.h"
 
+#include <array>
+
+#include "content/models/relay_models.h"
+#include "content/templates/dirt_area.h"
 #include "level/format/level_text.h"
 
 namespace sudsway::plans {
@@ -7,9 +11,54 @@ namespace {
 
 /// The runway starts behind the camera.
 constexpr float kLeadIn = 14;
+constexpr float kBillSpacing = 2;
+constexpr float kZoneWidth = 3.4f;
+constexpr float kWallLength = 8;
 constexpr float kMoneyStackScale = 1.25f;
+constexpr float kWaterOffDistance = 4;
+
+level::BonusGateValues ValuesOf(const GatePlan& gate) {
+    return {.GateStyle = gate.cover,
+            .DirtAmount = gate.dirt,
+            .CurrentDirtPercentage = gate.dirt > 0 ? 1.f : 0.f,
+            .BonusData = std::make_shared<level::BonusData>(gate.bonus),
+            .GateWidth = gate.width};
+}
+
+level::WaterBottleValues ValuesOf(const BottlePlan& bottle) {
+    return {.DirtStyle = bottle.cover,
+            .DirtAmount = bottle.dirt,
+            .CurrentDirtPercentage = bottle.dirt > 0 ? 1.f : 0.f,
+            .CurrentFillPercentage = bottle.filled,
+            .Cracked = bottle.crack.has_value(),
+            .CrackHeight = bottle.crack.value_or(0),
+            .HaveInsideBottle = bottle.innerJump.has_value(),
+            .InsideBottleJumpOffset = kForward * bottle.innerJump.value_or(0)};
+}
+
+template <typename Entry, typename Plan>
+std::vector<Entry> OnCircle(Vec3 center, float radius, const std::vector<Plan>& plans) {
+    std::vector<Entry> entries;
+    for (const Plan& plan : plans) {
+        const float angle = 360 * static_cast<float>(entries.size()) / static_cast<float>(plans.size());
+        entries.push_back({ValuesOf(plan), center - Euler(kUp * angle) * kRight * radius, Vec3{0}, Vec3{1}});
+    }
+    return entries;
+}
 
 }  // namespace
+
+level::BonusData Plus(level::BonusType type, float amount, float most) {
+    return {.type = type, .amount = amount, .gateMaxAmount = most};
+}
+
+level::BonusData Times(level::BonusType type, float factor, float most) {
+    return {.type = type, .amountType = level::BonusAmountType::multiply, .amount = factor, .gateMaxAmount = most};
+}
+
+level::BonusData Booster(level::BonusType type) {
+    return {.type = type, .displayAmount = false};
+}
 
 LevelPlan& LevelPlan::Ahead(float distance) {
     z_ += distance;
@@ -20,6 +69,77 @@ level::LevelObjectData& LevelPlan::MoneyStack(float x, const level::CollectableM
     auto& stack = Put<level::CollectableMoneyStackData>(content::kMoneyStackId, x, values);
     stack.Scale = Vec3{kMoneyStackScale};
     return stack;
+}
+
+level::BonusGateData& LevelPlan::Gate(float x, const GatePlan& gate) {
+    return Put<level::BonusGateData>(content::kBonusGateId, x, ValuesOf(gate));
+}
+
+level::WaterBottleData& LevelPlan::Bottle(float x, const BottlePlan& bottle) {
+    return Put<level::WaterBottleData>(content::kWaterBottleId, x, ValuesOf(bottle));
+}
+
+level::BonusGateGroupData& LevelPlan::GateCarousel(float radius, float degreesPerSecond,
+                                                   const std::vector<GatePlan>& gates) {
+    auto& group = Put<level::BonusGateGroupData>(content::kBonusGateGroupId, kMiddle);
+    group.gates = OnCircle<level::GroupedBonusGateData>(group.Position, radius, gates);
+    group.RotateSpeed = kUp * degreesPerSecond;
+    return group;
+}
+
+level::WaterBottleGroupData& LevelPlan::BottleCarousel(float radius, float degreesPerSecond,
+                                                       const std::vector<BottlePlan>& bottles) {
+    auto& group = Put<level::WaterBottleGroupData>(content::kWaterBottleGroupId, kMiddle);
+    group.bottles = OnCircle<level::GroupedBottleData>(group.Position, radius, bottles);
+    group.RotateSpeed = kUp * degreesPerSecond;
+    return group;
+}
+
+level::PressureWashingStationData& LevelPlan::Station(float capacity, std::string tutorial) {
+    const level::PressureWashingStationValues values{.ShowTutorial = !tutorial.empty(),
+                                                     .TutorialText = std::move(tutorial),
+                                                     .Capacity = capacity,
+                                                     .WaterOffTriggerDistance = kWaterOffDistance};
+    return Put<level::PressureWashingStationData>(content::kWashingStationId, 0, values);
+}
+
+LevelPlan& LevelPlan::DirtArea(int patches) {
+    constexpr std::array kIds{content::kShortDirtAreaId, content::kDirtAreaId, content::kLongDirtAreaId};
+    Put<level::DirtAreaData>(kIds.at(patches - 1), 0);
+    return Ahead(content::DirtAreaLength(patches));
+}
+
+LevelPlan& LevelPlan::Bills(float x, int count) {
+    for (int bill = 0; bill < count; ++bill)
+        Ahead(bill == 0 ? 0 : kBillSpacing).Put<level::LevelObjectData>(content::kBillId, x);
+    return *this;
+}
+
+level::LevelObjectData& LevelPlan::SpeedZone(float x, float length, float speed) {
+    auto& zone = Put<level::SpeedZoneData>(content::kSpeedZoneId, x);
+    zone.Scale = {kZoneWidth, 1, length};
+    zone.SpeedMultiplier = speed;
+    return zone;
+}
+
+level::LevelObjectData& LevelPlan::Wall(float length) {
+    auto& wall = Put<level::LevelWallData>(content::kWallId, 0);
+    wall.Scale.z = length / kWallLength;
+    return wall;
+}
+
+level::LevelObjectData& LevelPlan::Shower(float funnelX, float headX, float ahead) {
+    auto& shower = Put<level::ShowerData>(content::kShowerId, funnelX);
+    shower.ropeEndPos = shower.Position;
+    shower.ropeStartPos = {headX, content::kShowerHeight, z_ + ahead};
+    return shower;
+}
+
+level::LevelObjectData& LevelPlan::Portal(float entranceX, float exitX, float ahead) {
+    auto& portal = Put<level::PortalData>(content::kPortalId, entranceX);
+    portal.PortalEnterPosition = portal.Position;
+    portal.PortalExitPosition = {exitX, 0, z_ + ahead};
+    return portal;
 }
 
 void LevelPlan::FinishWithPiles() {
@@ -42,6 +162,11 @@ std::string LevelPlan::ToLevelText() const {
     std::vector<level::LevelObjectData*> records;
     for (const auto& record : records_) records.push_back(record.get());
     return level::WriteLevelText(number_, records);
+}
+
+void Teach(level::LevelObjectData& object, std::string text) {
+    object.LevelObjectTutorialVisible = true;
+    object.LevelObjectTutorialText = std::move(text);
 }
 
 void Sway(level::LevelObjectData& object, float fromX, float toX, float seconds) {

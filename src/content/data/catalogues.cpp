@@ -1,6 +1,8 @@
 #include "content/data/catalogues.h"
 
 #include "content/data/data_file.h"
+#include "content/models/equipment_pictures.h"
+#include "content/templates/washer.h"
 
 namespace sudsway::content {
 namespace {
@@ -50,13 +52,16 @@ auto& OfThisRun() {
 }
 
 core::HoseDataListSO LoadHoses() {
-    return core::HoseDataListSO(ReadDataFile<std::vector<core::HoseData>>("hoses.json"));
+    auto tiers = ReadDataFile<std::vector<core::HoseData>>("hoses.json");
+    for (core::HoseData& tier : tiers) tier.sprite = HosePicture(tier.Level);
+    return core::HoseDataListSO(std::move(tiers));
 }
 
 core::LiquidColorDataListSO LoadLiquidColors() {
     std::vector<core::LiquidColorData> tiers;
     for (const LiquidEntry& entry : ReadDataFile<std::vector<LiquidEntry>>("liquids.json")) {
         tiers.push_back({.Level = entry.Level,
+                         .ui_Sprite = LiquidPicture(entry.deep, entry.pale),
                          .LiquidFillColor1 = entry.deep,
                          .LiquidFillColor2 = entry.pale,
                          .LiquidFillEmissionColor = entry.deep.Shaded(-0.8f),
@@ -71,7 +76,12 @@ core::LiquidColorDataListSO LoadLiquidColors() {
 core::PressureMachineDataListSO LoadWashers() {
     std::vector<core::PressureMachineData> tiers;
     for (const WasherEntry& entry : ReadDataFile<std::vector<WasherEntry>>("washers.json")) {
-        tiers.push_back({.level = entry.level, .RequiredPowerLevel = entry.RequiredPowerLevel});
+        tiers.push_back(
+            {.level = entry.level,
+             .RequiredPowerLevel = entry.RequiredPowerLevel,
+             .washerObject = [entry](Node& node) { BuildWasher(node, entry.level, entry.RequiredPowerLevel); },
+             .washerMeshObject = [entry](Node& node) { BuildWasherOnDisplay(node, entry.level); },
+             .ui_sprite = WasherPortrait(entry.level)});
     }
     return core::PressureMachineDataListSO(std::move(tiers));
 }

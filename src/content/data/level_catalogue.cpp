@@ -1,13 +1,24 @@
 #include "content/data/level_catalogue.h"
 
 #include "content/data/data_file.h"
-#include "content/models/runway_models.h"
+#include "content/models/dirt_looks.h"
+#include "content/models/floor_looks.h"
 #include "content/object_ids.h"
 #include "content/scenes/test_level.h"
+#include "content/templates/bonus_gate.h"
+#include "content/templates/dirt_area.h"
 #include "content/templates/endings.h"
+#include "content/templates/floor_zones.h"
 #include "content/templates/money.h"
+#include "content/templates/obstacles.h"
+#include "content/templates/relays.h"
 #include "content/templates/runway.h"
+#include "content/templates/station.h"
+#include "content/templates/upgrade_gates.h"
+#include "content/templates/water_bottle.h"
 #include "core/flow/level_manager.h"
+#include "level/format/bottle_records.h"
+#include "level/format/gate_records.h"
 #include "level/format/object_records.h"
 #include "level/level_editor.h"
 #include "platform/scene/app.h"
@@ -19,14 +30,41 @@ namespace {
 
 using level::LevelTemplate;
 
+constexpr int kDirtLookCount = 31, kFloorLookCount = 41;
+
 std::vector<LevelTemplate> LevelTemplates() {
     using namespace level;
     return {
+        LevelTemplate::Of<LevelObjectData>(kUpgradeGateRowId, BuildUpgradeGateRow),
+        LevelTemplate::Of<ObstacleData>(kObstacleId, BuildBarrier),
+        LevelTemplate::Of<TargetableObstacleData>(kTargetableObstacleId, BuildFireOrIce),
+        LevelTemplate::Of<BreakableGlassData>(kBreakableGlassId, BuildGlassCase),
+        LevelTemplate::Of<FanData>(kFanId, BuildFan),
+        LevelTemplate::Of<LevelObjectData>(kWaterBallId, BuildWaterBall),
+        LevelTemplate::Of<LevelWallData>(kWallId, BuildWall),
+        LevelTemplate::Of<VacuumData>(kVacuumId, BuildVacuum),
+        LevelTemplate::Of<OilThrowerData>(kOilThrowerId, BuildOilThrower),
+        LevelTemplate::Of<GroundEffectData>(kGroundEffectId, BuildElectricFloor),
+        LevelTemplate::Of<SpeedZoneData>(kSpeedZoneId, BuildSpeedZone),
+        LevelTemplate::Of<BalloonData>(kBalloonId, BuildBalloon),
+        LevelTemplate::Of<CannonData>(kCannonId, BuildCannon),
+        LevelTemplate::Of<ShowerData>(kShowerId, BuildShower),
+        LevelTemplate::Of<WaterSplitterData>(kSplitterId, BuildSplitter),
+        LevelTemplate::Of<WatermillData>(kWatermillId, BuildWatermill),
+        LevelTemplate::Of<PortalData>(kPortalId, BuildPortal),
         LevelTemplate::Of<PlatformMeshData>(kPlatformId, BuildPlatform),
         LevelTemplate::Of<DirtEndingData>(kDirtEndingId, BuildDirtEnding),
         LevelTemplate::Of<LevelObjectData>(kMultiplierEndingId, BuildMultiplierEnding),
         LevelTemplate::Of<CollectableMoneyStackData>(kMoneyStackId, BuildMoneyStack),
         LevelTemplate::Of<LevelObjectData>(kBillId, BuildBill),
+        LevelTemplate::Of<BonusGateData>(kBonusGateId, BuildBonusGate),
+        LevelTemplate::Of<BonusGateGroupData>(kBonusGateGroupId, BuildBonusGateGroup),
+        LevelTemplate::Of<WaterBottleData>(kWaterBottleId, BuildWaterBottle),
+        LevelTemplate::Of<WaterBottleGroupData>(kWaterBottleGroupId, BuildWaterBottleGroup),
+        LevelTemplate::Of<PressureWashingStationData>(kWashingStationId, BuildWashingStation),
+        LevelTemplate::Of<DirtAreaData>(kShortDirtAreaId, [](Node& node) { BuildDirtArea(node, 1); }),
+        LevelTemplate::Of<DirtAreaData>(kDirtAreaId, [](Node& node) { BuildDirtArea(node, 2); }),
+        LevelTemplate::Of<DirtAreaData>(kLongDirtAreaId, [](Node& node) { BuildDirtArea(node, 3); }),
     };
 }
 
@@ -54,14 +92,21 @@ void AddLevelFiles(core::LevelManager& manager) {
 void AddDirts(core::LevelManager& manager) {
     static const auto dirts = ReadDataFile<std::vector<core::DirtMaterialInfo>>("dirts.json");
     manager.dirtMaterialInfoList = dirts;
-    for (core::DirtMaterialInfo& dirt : manager.dirtMaterialInfoList)
+    manager.NormalMaps = DirtReliefs();
+    for (core::DirtMaterialInfo& dirt : manager.dirtMaterialInfoList) {
         dirt.DirtColor = core::ParseColorHex(dirt.ColorHex).value();
+        dirt.normalMap = manager.NormalMaps.at(dirt.NormalIndex);
+    }
 }
 
 void AddFloorLooks(core::LevelManager& manager) {
-    manager.Levels.push_back(
-        {.dirt = [] { return Material{.gloss = 0}; }, .floor = EndingTiles, .useLocalFloor = true});
-    manager.Floors.emplace_back(EndingTiles);
+    for (int id = 0; id < kDirtLookCount; ++id)
+        manager.Levels.push_back({.id = id, .dirt = [id] { return DirtLook(id); }});
+    for (int floor = 0; floor < kFloorLookCount; ++floor)
+        manager.Floors.emplace_back([floor] { return FloorLook(floor + 1); });
+    // The first level has no place in the list of floors.
+    manager.Levels.front().floor = [] { return FloorLook(0); };
+    manager.Levels.front().useLocalFloor = true;
 }
 
 }  // namespace

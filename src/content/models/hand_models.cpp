@@ -13,7 +13,7 @@ void AddForearm(MeshBuilder& model, const HandLook& look, Vec3 wrist, Vec3 direc
     const Vec3 along = ToEuler(LookRotation(direction) * Euler({90, 0, 0}));
     model.Cone(0.27f, 0.38f, 0.6f, {.at = wrist + direction * 0.2f, .euler = along, .color = look.glove})
         .Torus(0.37f, 0.12f, {.at = wrist + direction * 0.52f, .euler = along, .color = look.cuff})
-        .Cone(0.35f, 0.5f, 3.4f, {.at = wrist + direction * 2.2f, .euler = along, .color = look.sleeve})
+        .Cone(0.35f, 0.62f, 8, {.at = wrist + direction * 4.5f, .euler = along, .color = look.sleeve})
         .Torus(0.37f, 0.05f, {.at = wrist + direction * 0.95f, .euler = along, .color = look.sleeve.Shaded(0.7f)});
 }
 

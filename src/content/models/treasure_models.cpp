@@ -74,6 +74,9 @@ const MeshPtr& ChestLid() {
             model.Extrude(arch, 0.16f, 0,
                           {.at = {x, 0, -0.45f}, .euler = {0, 90, 0}, .scale = {1.06f, 1.08f, 1}, .color = kGold});
         }
+        // The inside, which an open chest shows to the player.
+        model.Box({1.36f, 0.06f, 0.94f}, {.at = {0, 0, -0.45f}, .color = kGold})
+            .Box({1.1f, 0.08f, 0.68f}, {.at = {0, 0, -0.45f}, .color = Color::Hex(0xC2304A)});
         return model.RoundedBox({0.26f, 0.34f, 0.1f}, 0.04f, {.at = {0, 0, -0.93f}, .color = kGold}, 1)
             .Box({0.07f, 0.14f, 0.02f}, {.at = {0, -0.02f, -0.98f}, .color = theme::kInk})
             .Build();

@@ -2,6 +2,7 @@
 
 #include "content/data/catalogues.h"
 #include "content/data/level_catalogue.h"
+#include "content/screens/fast_forward_panel.h"
 #include "content/screens/hud.h"
 #include "content/screens/kit/kit.h"
 #include "content/screens/level_complete_screen.h"
@@ -9,7 +10,11 @@
 #include "content/screens/menu.h"
 #include "content/screens/overlays.h"
 #include "content/screens/reward_dialog_screen.h"
+#include "content/screens/three_step_tutorial.h"
+#include "content/screens/washing_hud.h"
+#include "content/screens/wheel_screen.h"
 #include "content/sounds/game_sounds.h"
+#include "content/templates/ads.h"
 #include "content/templates/player.h"
 #include "content/templates/runway.h"
 #include "core/analytics/playtime_counter.h"
@@ -21,18 +26,24 @@ namespace sudsway::content {
 namespace {
 
 void AddManagers(Node& scene) {
-    scene.AddChild("GameSetup").Add<core::GameSetup>().currencyVisualDatas = RewardIcons();
+    auto& setup = scene.AddChild("GameSetup").Add<core::GameSetup>();
+    setup.currencyVisualDatas = RewardIcons();
+    setup.tutorialGroups = TutorialGroups();
     scene.AddChild("GameManager").Add<core::GameManager>();
     scene.AddChild("PlaytimeCounter").Add<core::PlaytimeCounter>();
     scene.AddChild("AudioManager", BuildAudioManager);
+    AddAds(scene);
     auto& dialogs = AddScreen(scene, "Dialogs", theme::kDialogOrder).Add<core::DialogFactory>();
     dialogs.Add<meta::RewardDialog>(BuildRewardDialog);
+    dialogs.Add<core::ThreeStepTutorialDialog>(BuildThreeStepTutorial);
 }
 
 void AddScreens(Node& scene) {
     meta::UI& ui = AddOverlays(scene);
-    AddHud(scene, ui);
-    AddMenu(scene);
+    AddFastForwardPanel(AddHud(scene, ui));
+    AddWashingHud(scene);
+    const MenuParts menu = AddMenu(scene);
+    AddWheel(scene, menu.rightColumn);
     AddLevelCompleteScreen(scene);
 }
 

@@ -1,11 +1,10 @@
 #include "content/screens/hud.h"
 
-#include "content/data/catalogues.h"
+#include "content/screens/ad_screens.h"
 #include "content/screens/kit/kit.h"
 #include "meta/hud/banner_area.h"
 #include "meta/hud/menu_parts.h"
 #include "meta/hud/player_power_display_bar.h"
-#include "meta/hud/pressure_level_bar.h"
 #include "meta/hud/top_bars.h"
 #include "meta/hud/ui.h"
 
@@ -36,27 +35,9 @@ void AddStat(Node& row, meta::Stats type) {
     stat.value->color = theme::kMoney;
 }
 
-meta::PressureLevelIcon& AddWasherIcon(Node& bar, Vec2 end) {
-    Node& tile = AddTile(bar, "Washer", Placement::At({}, {140, 150}, end)).node();
-    auto& icon = tile.Add<meta::PressureLevelIcon>();
-    icon.washerImage = AddIcon(tile, "washer", Placement::At({0, 14}, {110, 110}));
-    icon.washerLevel = AddLabel(tile, "", Placement::At({}, {160, 44}, anchor::kBottom), theme::kSmallText);
-    return icon;
-}
-
-void AddPressureLevelBar(Node& hud) {
-    Node& root = AddRect(hud, "PressureLevelBar", Placement::At({0, -340}, {560, 60}, anchor::kTop));
-    auto& bar = root.Add<meta::PressureLevelBar>();
-    bar.layout = root.Add<CanvasGroup>();
-    bar.pressureWashers = &Washers();
-    bar.fillBar = AddBar(root, Placement::At({}, {440, 60}), theme::kWater).fill;
-    bar.currentLevelIcon = AddWasherIcon(root, anchor::kLeft);
-    bar.nextLevelIcon = AddWasherIcon(root, anchor::kRight);
-}
-
 void AddBannerArea(Node& hud) {
     const Placement bottomEdge{{}, {}, anchor::kBottomLeft, anchor::kBottomRight, anchor::kBottom};
-    Image& strip = AddImage(hud, "BannerArea", {}, bottomEdge, theme::kInk);
+    Image& strip = AddImage(hud, "BannerArea", {}, bottomEdge, kBannerColor);
     strip.SetEnabled(false);
     strip.node().Add<meta::BannerArea>();
 }
@@ -84,7 +65,6 @@ Node& AddHud(Node& scene, meta::UI& ui) {
     hud.Add<meta::SaveWarning>();
     ui.canvas = hud;
     AddBannerArea(hud);
-    AddPressureLevelBar(hud);
     AddWallet(scene, ui);
 
     Node& duringRun = AddRect(hud, "ButtonCanvas");

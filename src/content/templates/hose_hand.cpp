@@ -17,7 +17,7 @@ void AddBody(Node& parent, const HoseModel& model) {
     solver.Add<RopeUpdater>().solvers.emplace_back(solver.Add<RopeSolver>());
 
     Node& body = solver.AddChild("HoseBody");
-    const Vec3 end{-0.5f, -0.7f, -6.5f};
+    const Vec3 end{-0.5f, -0.7f, -8};
     Rope& rope = body.Add<Rope>();
     rope.path = {{0, 0, model.tail + 0.3f}, {0, 0, model.tail - 0.4f}, {-0.3f, -0.5f, -3}, {-0.6f, -0.8f, -5}, end};
     rope.segments = 16;

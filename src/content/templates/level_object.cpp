@@ -31,11 +31,16 @@ void AddTutorialBubble(Node& object, float height) {
 
     auto& tutorial = object.Add<level::LevelObjectTutorial>();
     tutorial.view = view;
+    tutorial.viewScale = kUnitsPerCanvasUnit;
     tutorial.txtTutorial = AddParagraph(bubble, "", Placement::Fill({24, 16}), theme::kButtonText + 8);
 }
 
 Collider& AddWaterTargetBox(Node& object, Vec3 size) {
     return object.SetLayer(core::layer::kHoseRaycastTarget).Add<BoxCollider>(size, kUp * (size.y / 2)).SetTrigger(true);
+}
+
+Collider& AddRunwayTrigger(Node& object) {
+    return object.Add<BoxCollider>(Vec3{12, 40, 0.2f}).SetTrigger(true);
 }
 
 }  // namespace sudsway::content

@@ -12,5 +12,7 @@ void AddSharedBehaviours(Node& object);
 void AddTutorialBubble(Node& object, float height);
 /// Makes the object something that the stream lands on, and that the character passes through.
 Collider& AddWaterTargetBox(Node& object, Vec3 size);
+/// A line across the runway that the character cannot miss, not even in the air.
+Collider& AddRunwayTrigger(Node& object);
 
 }  // namespace sudsway::content

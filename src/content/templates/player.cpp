@@ -3,6 +3,7 @@
 #include "content/models/hand_models.h"
 #include "content/screens/kit/theme.h"
 #include "content/templates/hose_hand.h"
+#include "content/templates/washer.h"
 #include "core/flow/game_manager.h"
 #include "core/layers.h"
 #include "level/render_screen_space_metaballs.h"
@@ -15,6 +16,8 @@
 #include "runner/player/camera_controller.h"
 #include "runner/player/forward_movement.h"
 #include "runner/player/input_movement.h"
+#include "runner/stack/stack.h"
+#include "runner/washer/pressure_washer_main.h"
 
 namespace sudsway::content {
 namespace {
@@ -25,6 +28,7 @@ constexpr float kForwardSpeed = 8;
 /// A drag across half the screen crosses half the runway.
 constexpr float kSideSpeed = 1.3f;
 constexpr float kSideLimit = 3.3f;
+constexpr float kBodyRadius = 0.3f;
 constexpr float kHandHeight = 1.2f;
 /// Low enough for everything that stands on the runway.
 constexpr float kAimHeight = 0.6f;
@@ -36,7 +40,7 @@ struct Shot {
 };
 
 const Shot kShots[] = {
-    {PlayerState::running, {0, 8.7f, -8.3f}, 19.5f},    {PlayerState::washing, {0, 9.4f, -5.6f}, 38},
+    {PlayerState::running, {0, 8.7f, -8.3f}, 19.5f},    {PlayerState::washing, {0, 11.5f, -3.8f}, 48},
     {PlayerState::finishRunning, {0, 9.2f, -8.5f}, 21}, {PlayerState::ending, {0, 9.5f, -10.5f}, 22},
     {PlayerState::carWashing, {0, 7.6f, -7.4f}, 22},
 };
@@ -104,6 +108,16 @@ Node& AddLeftHand(Node& origin) {
     return hand;
 }
 
+/// The bills glide along the floor ahead of the hands, where the player sees them and where each meets a gate in turn.
+void AddMoneyStack(Node& root, Node& character) {
+    Node& node = root.AddChild("MoneyStack", kForward * 2.4f);
+    node.Add<RigidBody>();
+    runner::Stack& stack = node.Add<runner::StackManager>().stack;
+    stack.stackBaseFollowTarget = character;
+    stack.stackParentOrigin = node;
+    stack.stackZSpacing = 0.7f;
+}
+
 ParticleSystem& AddConfetti(Node& character) {
     static const TexturePtr paper = std::make_shared<Texture>(1, 1);
     auto& confetti = character.AddChild("Confetti", Vec3{0, 1, 2}).SetLocalEuler({-90, 0, 0}).Add<ParticleSystem>();
@@ -138,8 +152,9 @@ runner::PlayerController& AddPlayer(Node& scene) {
     ropes.Add<RopeUpdater>().solvers.emplace_back(solver);
 
     Node& character = root.AddChild("Character").SetLayer(core::layer::kPlayer);
-    character.Add<SphereCollider>(0.3f, Vec3{0, kAimHeight, 1.4f}).SetTrigger(true);
+    character.Add<SphereCollider>(kBodyRadius, Vec3{0, kBodyRadius, 1.4f}).SetTrigger(true);
     auto& body = character.Add<RigidBody>();
+    body.freezePosition = {true, false, true};
     body.freezeRotation = glm::bvec3{true};
 
     auto& side = character.Add<runner::SideMovement>();
@@ -162,11 +177,14 @@ runner::PlayerController& AddPlayer(Node& scene) {
 
     player.LeftHandOrigin = character.AddChild("LeftHandOrigin", Vec3{-1.35f, kHandHeight, 0});
     player.LeftHand = AddLeftHand(*player.LeftHandOrigin);
-    player.rightHandMovingPositionAndRotation = character.AddChild("MovingPose", Vec3{0, kHandHeight, 0});
-    player.rightHandWashingPositionAndRotation =
-        character.AddChild("WashingPose", Vec3{0, 2.4f, 0}).SetLocalEuler({40, 0, 0});
+    // The washer's holder looks to the right, and swings down as it is raised.
+    player.rightHandMovingPositionAndRotation =
+        character.AddChild("MovingPose", Vec3{0, 0, -1.5f}).SetLocalEuler({0, 90, -30});
+    player.rightHandWashingPositionAndRotation = character.AddChild("WashingPose").SetLocalEuler({0, 90, 0});
     player.RightHand = character.AddChild("RightHand").SetActive(false);
+    player.pressureWasherMain = BuildWasherHand(*player.RightHand);
 
+    AddMoneyStack(root, character);
     AddCameras(scene, character);
     return player;
 }

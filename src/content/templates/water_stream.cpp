@@ -1,6 +1,7 @@
 #include "content/templates/water_stream.h"
 
 #include "content/data/catalogues.h"
+#include "content/models/particle_textures.h"
 #include "core/layers.h"
 #include "platform/audio/synth.h"
 #include "platform/effects/line_renderer.h"
@@ -24,14 +25,6 @@ TexturePtr Streaks(float contrast) {
     });
     texture->wrap = Texture::Wrap::Repeat;
     return texture;
-}
-
-const TexturePtr& Disc() {
-    static const TexturePtr disc = Texture::Generate(32, 32, [](Vec2 uv) {
-        const float shade = 1 - 0.22f * glm::distance(uv, Vec2{0.38f, 0.64f});
-        return Color{shade, shade, shade, glm::smoothstep(0.5f, 0.44f, glm::distance(uv, Vec2{0.5f}))};
-    });
-    return disc;
 }
 
 LineRenderer& AddRibbon(Node& parent, TexturePtr texture, int order) {
@@ -77,7 +70,7 @@ ParticleSystem& AddFoam(Node& tip) {
     foam.startSpeed = {1.5f, 3};
     foam.sizeOverLifetime = {{0, 0.5f}, {0.35f, 1}, {1, 0}};
     foam.material.texture = Disc();
-    foam.material.order = 3;
+    foam.material.order = 1;
     return foam;
 }
 
@@ -122,8 +115,8 @@ runner::HoseWater& BuildWaterStream(Node& stream) {
     droplets.node().SetLayer(core::layer::kMetaballs);
     droplets.rateOverTime = kDropletsPerUnit;
     droplets.sizeOverLifetime = {{0, 0.4f}, {0.3f, 1}, {1, 1.5f}};
-    droplets.subEmitters = {{AddSplash(stream, "Splash", {0.18f, 0.42f}), 0, 2},
-                            {AddSplash(stream, "DirtSplash", {0.25f, 0.5f}), 0, 3}};
+    droplets.subEmitters = {{AddSplash(stream, "Splash", {0.2f, 0.42f}), 0, 1},
+                            {AddSplash(stream, "DirtSplash", {0.2f, 0.4f}), 0, 2}};
     water.mainWaterParticle = droplets;
 
     ParticleSystem& glints = AddFlow(sway, "Glints");

@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "ads/ads_manager.h"
 #include "core/analytics/analytics_channels.h"
 #include "core/flow/level_manager.h"
+#include "core/remote_variables.h"
 #include "core/save/player_data.h"
 #include "sdk/vellum.h"
 
@@ -83,6 +85,7 @@ void AnalyticsExtension::LogTimeSpent(int minute) {
 }
 
 void AnalyticsExtension::LogRVWatched(std::string_view source, int level) {
+    if (RemoteVariables::shop_enabled() && *ads::AdsManager::TicketUsed) return;
     RewardedCount.Add(1);
     const int count = RewardedCount();
     if (IsAmong(count, {15, 20, 75, 100})) TrackMilestone("rewarded", count);

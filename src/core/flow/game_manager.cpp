@@ -6,8 +6,10 @@
 #include "core/flow/loading_canvas.h"
 #include "core/remote_variables.h"
 #include "core/save/player_data.h"
+#include "level/station/pressure_washing_station.h"
 #include "platform/desktop/debug_console.h"
 #include "platform/scene/app.h"
+#include "runner/washer/pressure_washer.h"
 
 namespace sudsway::core {
 
@@ -33,10 +35,13 @@ void GameManager::StartLevel() {
 }
 
 void GameManager::LevelCompleted() {
-    AnalyticsExtension::LogLevelCompleted(PlayerData::LevelNumber(), *LevelManager::CurrentLevelFloorID, 0);
+    AnalyticsExtension::LogLevelCompleted(PlayerData::LevelNumber(), *LevelManager::CurrentLevelFloorID,
+                                          *level::PressureWashingStation::CurrentLevelMaxReachedWasher);
     PlayerData::CurrentLevel.Add(1);
     *PlayerData::IncomeInGameLevel = *PlayerData::PowerInGameLevel = *PlayerData::WidthInGameLevel = 1;
+    *runner::PressureWasher::GeneratedMoneyCount = 0;
     *LevelManager::LevelCompleted = true;
+    *level::PressureWashingStation::CurrentLevelMaxReachedWasher = 0;
     OnLevelCompleted.Raise();
 }
 

@@ -103,6 +103,9 @@ void LevelManager::HandOver(level::LevelController& controller) {
     controller.SetLevelData(choice_.visuals);
     controller.SetFloorMaterial(choice_.floor);
     controller.SetDitMaterialInfo(*CurrentMaterialInfo);
+    if (LevelsLooped()) controller.DisableAllTutorials();
+    if (PlayerData::CurrentLevel() == RemoteVariables::new_dirt_frequency())
+        controller.SetFirstStationTutorialText("Tougher dirts require higher pressure levels to clean properly.");
 }
 
 void LevelManager::RecordInstallVersion() {

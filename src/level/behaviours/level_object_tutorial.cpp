@@ -5,7 +5,8 @@
 namespace sudsway::level {
 
 void LevelObjectTutorial::Show(std::string text) {
-    view->SetActive(!text.empty());
+    // However its object is stretched, the text keeps its size.
+    view->SetLocalScale(viewScale / view->parent()->worldScale()).SetActive(!text.empty());
     txtTutorial->text = std::move(text);
 }
 

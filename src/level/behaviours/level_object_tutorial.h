@@ -12,6 +12,8 @@ public:
     Ref<Text> txtTutorial;
     /// What is shown and hidden: the text's node, or one above it.
     Ref<Node> view;
+    /// In the world.
+    float viewScale = 1;
 
     void Show(std::string text);
     void Hide() { view->SetActive(false); }

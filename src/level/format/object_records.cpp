@@ -57,6 +57,12 @@ void PortalValues::Fields(RecordVisitor& v) {
     v("PortalExitRotation", PortalExitRotation);
 }
 
+void PortalData::Apply(const LevelObjectData& data) {
+    RecordOf::Apply(data);
+    entrancePart->SetPosition(PortalEnterPosition).SetEuler(PortalEnterRotation);
+    exitPart->SetPosition(PortalExitPosition).SetEuler(PortalExitRotation);
+}
+
 void PortalData::Save() {
     PortalEnterPosition = entrancePart->position();
     PortalEnterRotation = entrancePart->euler();
@@ -70,6 +76,12 @@ void ShowerValues::Fields(RecordVisitor& v) {
     v("ropeEndPos", ropeEndPos);
 }
 
+void ShowerData::Apply(const LevelObjectData& data) {
+    RecordOf::Apply(data);
+    headPart->SetPosition(ropeStartPos);
+    entryPart->SetPosition(ropeEndPos);
+}
+
 void ShowerData::Save() {
     ropeStartPos = headPart->position();
     ropeEndPos = entryPart->position();
@@ -81,9 +93,10 @@ void WaterSplitterValues::Fields(RecordVisitor& v) {
 }
 
 void WaterSplitterData::Save() {
-    SplitterAngleList.emplace();
+    // Until the splitter has started, the list is all there is of its arms.
+    if (!armParts.empty()) SplitterAngleList.emplace();
     for (const Ref<Node>& arm : armParts) {
-        if (arm && arm->activeSelf()) SplitterAngleList->push_back(arm->localEuler().y);
+        if (arm && arm->activeSelf()) SplitterAngleList->push_back(DeltaAngle(0, arm->localEuler().y));
     }
     RecordOf::Save();
 }

@@ -160,6 +160,8 @@ class PortalData final : public RecordOf<PortalValues> {
 public:
     Ref<Node> entrancePart, exitPart;
 
+    /// Also puts the two parts in their places.
+    void Apply(const LevelObjectData& data) override;
     void Save() override;
 };
 
@@ -176,6 +178,8 @@ class ShowerData final : public RecordOf<ShowerValues> {
 public:
     Ref<Node> headPart, entryPart;
 
+    /// Also puts the two parts in their places.
+    void Apply(const LevelObjectData& data) override;
     void Save() override;
 };
 

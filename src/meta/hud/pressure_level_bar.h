@@ -1,10 +1,15 @@
 #pragma once
 
-#include "core/catalogues/pressure_machine_data.h"
+#include "platform/scene/component.h"
+#include "platform/ui/sprite.h"
+
+namespace sudsway::core {
+class PressureMachineDataListSO;
+}
 
 namespace sudsway::meta {
 
-/// One tier of washer, with its number.
+/// A washer's picture and its level.
 class PressureLevelIcon final : public Component {
 public:
     Ref<Image> washerImage;
@@ -13,7 +18,7 @@ public:
     void SetWasher(Sprite sprite, int level);
 };
 
-/// How far the washing station is from the next washer. It switches itself off until the scene wants it.
+/// How far the station's tank is on its way from one washer to the next. It waits for the scene to activate it.
 class PressureLevelBar final : public Component {
 public:
     Ref<CanvasGroup> layout;
@@ -21,12 +26,10 @@ public:
     Ref<Image> fillBar;
     Ref<PressureLevelIcon> currentLevelIcon, nextLevelIcon;
 
-    /// `progress` is within 0..1.
-    void OnWaterLevelUpdated(float progress, int currentWasherLevel);
-
 private:
-    void Awake() override { node().SetActive(false); }
+    void Awake() override;
     void Start() override;
+    void Display(float progress, int currentWasherLevel);
 };
 
 }  // namespace sudsway::meta

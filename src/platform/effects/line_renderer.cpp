@@ -24,7 +24,8 @@ void LineRenderer::Submit(DrawList& list) {
         const float share = distances[i] / distances.back();
         const Vec3 along = path[std::min(i + 1, path.size() - 1)] - path[i == 0 ? 0 : i - 1];
         const Vec3 toCamera = Normalized(list.view().position - path[i]);
-        const Vec3 side = alignment == Alignment::View ? Normalized(glm::cross(along, toCamera)) : node().right();
+        const Vec3 side =
+            alignment == Alignment::View ? Normalized(glm::cross(along, toCamera)) : node().rotation() * spread;
         const Vec3 reach = side * width.Evaluate(share) / 2.f;
         const Color32 tint = Color32::From(color.Evaluate(share, kWhite));
         // A middle row halves the shear that a widening ribbon puts on its texture.

@@ -12,12 +12,14 @@ class LineRenderer final : public Drawable {
 public:
     enum class Alignment {
         View,     ///< Faces the camera.
-        NodeAxis  ///< Spreads along the node's x axis.
+        NodeAxis  ///< Spreads along `spread`.
     };
 
     std::vector<Vec3> points;
     Space space = Space::Self;
     Alignment alignment = Alignment::View;
+    /// For Alignment::NodeAxis: a direction in the node's space, whose length multiplies the width.
+    Vec3 spread = kRight;
     /// Keyed by the share of the way along the line.
     Curve width{{0, 0.1f}};
     Gradient color;

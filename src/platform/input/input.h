@@ -15,6 +15,8 @@ public:
     static constexpr float kMaxHeight = 2520;
     /// Canvas units per inch of the phone that the canvas stands for.
     static constexpr float kDpi = 460;
+    /// Canvas units per density-independent unit, of which an inch has 160.
+    static constexpr float kUnitsPerDp = kDpi / 160;
 
     static Vec2 Size();
     /// Fits the picture to a window and returns where it lies in it, in pixels from the bottom left.

@@ -11,6 +11,8 @@ public:
     virtual bool IsInitialized() const = 0;
     virtual void AllowDataTracking() = 0;
     virtual void LogEvent(std::string_view event, const EventParameters& parameters = {}) = 0;
+    virtual void LogAdImpression(double revenue, std::string_view currency) = 0;
+    virtual void LogPurchase(double amount, std::string_view currency) = 0;
 };
 
 }  // namespace sudsway::platform

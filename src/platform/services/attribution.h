@@ -16,6 +16,14 @@ struct AttributionInfo {
     double cost = 0;
 };
 
+/// What one ad impression earned.
+struct AdRevenue {
+    std::string source;
+    double revenue = 0;
+    std::string currency, network, unit, placement, format;
+    EventParameters parameters;
+};
+
 /// The SDK that ties installs and milestones to advertising campaigns.
 class IAttribution : public IOutsideSdk {
 public:
@@ -25,6 +33,8 @@ public:
     /// Answers once the SDK knows, which may be at once or never.
     virtual void RequestAttribution(std::function<void(const AttributionInfo&)> onAnswer) = 0;
     virtual void TrackEvent(std::string_view token, const EventParameters& callbackParameters = {}) = 0;
+    /// Any thread may call it.
+    virtual void TrackAdRevenue(const AdRevenue& revenue) = 0;
     virtual void SetDataSharing(bool allowed) = 0;
     /// Tells the SDK's partners what the consent platform has on record.
     virtual void ApplySharingOptions(bool isEea, std::string_view consentString) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/services/outside_sdk.h"
 
@@ -27,6 +28,9 @@ public:
     virtual void InitializeCmp(const CmpOptions& options, CmpCallbacks callbacks) = 0;
     /// The stored answer; empty while there is none.
     virtual std::string ConsentString() const = 0;
+    // Nothing while the player has not decided.
+    virtual std::optional<bool> AnalyticsConsent() const = 0;
+    virtual std::optional<bool> CrashReportingConsent() const = 0;
 };
 
 }  // namespace sudsway::platform

@@ -6,6 +6,7 @@ namespace sudsway::platform {
 namespace {
 
 const PerRun<bool> hapticsEnabled{true};
+const PerRun<bool> hasFocus{true};
 
 }  // namespace
 
@@ -22,9 +23,13 @@ void Haptics::SetEnabled(bool enabled) {
     *hapticsEnabled = enabled;
 }
 
+void Haptics::ProcessApplicationFocus(bool focused) {
+    *hasFocus = focused;
+}
+
 void Haptics::Play(HapticPreset preset) {
     IHapticDevice* device = FindService<IHapticDevice>();
-    if (device && IsEnabled()) device->Play(preset);
+    if (device && IsEnabled() && *hasFocus) device->Play(preset);
 }
 
 }  // namespace sudsway::platform

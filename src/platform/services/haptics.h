@@ -39,6 +39,8 @@ public:
     /// On when a run starts.
     static bool IsEnabled();
     static void SetEnabled(bool enabled);
+    /// Holds the motor still while something else has the screen, whatever the switch says.
+    static void ProcessApplicationFocus(bool focused);
 
     static void Play(HapticPreset preset);
 };

@@ -64,7 +64,8 @@ void HoseWater::CastRay() {
 
     const Vec3 toTarget = (washingCar_ ? hit->point : hit->object().position()) - position;
     length_ = std::min(std::hypot(toTarget.x, toTarget.z), fullLength);
-    if (core::GameManager::Instance && core::GameManager::Instance->LevelStarted) OnWaterHitTarget.Raise(hit->object());
+    if (!core::GameManager::Instance || !core::GameManager::Instance->LevelStarted) return;
+    trail.Deliver(hit->object(), [&] { OnWaterHitTarget.Raise(hit->object()); });
 }
 
 void HoseWater::ApplyLength() {

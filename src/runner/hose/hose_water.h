@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/scene/node.h"
+#include "runner/hose/water_trail.h"
 
 namespace sudsway::runner {
 
@@ -18,6 +19,8 @@ public:
 
     /// What the length stat adds.
     float BonusWaterLength = 0;
+    /// For a relay's stream: where its water has been.
+    WaterTrail trail;
 
     /// Gives the ray its height.
     Ref<Node> raycastOrigin;

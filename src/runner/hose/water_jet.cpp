@@ -14,7 +14,7 @@ constexpr int kRibbonPoints = 14;
 constexpr float kCoreShare = 0.42f;
 constexpr float kRipple = 0.035f;
 constexpr float kYawPerSpeed = 0.3f, kWidestYaw = 4;
-constexpr float kFoamPerSecond = 45;
+constexpr float kFoamPerSecond = 36;
 
 /// It grows with the root of the power, so that both the first gates and the hundredth show.
 float ThicknessFor(float power) {
@@ -70,7 +70,7 @@ void WaterJet::Shape() {
 
     Approach(thickness_, ThicknessFor(water_->brightness()), 8);
     droplets.startSize = {thickness_ * 1.1f, thickness_ * 1.7f};
-    foam->startSize = {0.3f + thickness_ * 0.5f, 0.5f + thickness_};
+    foam->startSize = {0.2f + thickness_ * 0.4f, 0.3f + thickness_ * 0.8f};
     for (const auto& [line, share] : {std::pair{body.get(), 1.f}, {core.get(), kCoreShare}}) {
         line->width.keys.assign(
             {{0, 0.55f * thickness_ * share}, {0.2f, thickness_ * share}, {1, 1.5f * thickness_ * share}});

@@ -3,6 +3,7 @@
 #include "core/remote_variables.h"
 #include "core/save/player_data.h"
 #include "platform/scene/time.h"
+#include "runner/fast_forward.h"
 #include "runner/player/player_controller.h"
 
 namespace sudsway::runner {
@@ -13,6 +14,10 @@ void ForwardMovement::Awake() {
     PlayerController::OnEndingStarted.SubscribeWhileEnabled(this, &ForwardMovement::OnEndingStarted);
     PlayerController::OnEndingFinishReached.SubscribeWhileEnabled(this, endFastForward);
     PlayerController::OnCarWashReached.SubscribeWhileEnabled(this, endFastForward);
+    EndingFastforwardController::OnFastForwardSpeedChanged.SubscribeWhileEnabled(this, [this] {
+        // The buttons fade out, and a tap on them then must not set a stopped character going.
+        if (PlayerController::instance->state() == PlayerState::finishRunning) ApplyFastForward();
+    });
 }
 
 void ForwardMovement::FixedUpdate() {

@@ -53,6 +53,8 @@ Vec2 InputMovement::InputDeltaAsAngle() {
     Vec2 moved = pointer - lastMousePos_.value_or(pointer);
     if (IsFixedSensitivity_) moved *= kReferenceDpi / Screen::kDpi;
     lastMousePos_ = pointer;
+    // A finger on whatever has paused the game does not steer.
+    if (Time::Scale() == 0) return Vec2{0};
 
     // A touch screen reports the whole of its dead zone as the first movement.
     if (moved.x != 0 && !std::exchange(firstDataReceived_, true)) return Vec2{0};

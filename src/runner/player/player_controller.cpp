@@ -26,8 +26,8 @@ void PlayerController::Start() {
     RightHand->SetParent(rightHandMovingPositionAndRotation.get(), Keep::LocalPose);
     RightHand->SetLocalPosition(Vec3{0}).SetLocalEuler(Vec3{0});
     *meta::FloatingTextGenerator::canGenerate = true;
+    GenerateWasher();
     Invoke(0, [this] { ActivateHose(); });
-    *meta::FloatingTextGenerator::canGenerate = true;
 }
 
 void PlayerController::OnLevelStarted() {

@@ -9,6 +9,10 @@
 namespace sudsway::level {
 class DirtArea;
 class EndDirt;
+class Gate;
+class PortalEnterance;
+class WaterBottle;
+class PressureWashingStation;
 struct BonusData;
 enum class GroundEffectType;
 }  // namespace sudsway::level
@@ -21,10 +25,12 @@ namespace sudsway::runner {
 
 class ForwardMovement;
 class PlayerHoseController;
+class PressureWasher;
+class PressureWasherMain;
 class SideMovement;
 
-/// The character: its state, its two hands, and what it does about everything it touches (player_contacts.cpp).
-/// The rest of the game learns what happens to it through these events.
+/// The character: its state, its two hands, and what it does about everything it touches (player_contacts.cpp,
+/// player_washing.cpp). The rest of the game learns what happens to it through these events.
 class PlayerController final : public Component {
 public:
     static inline StaticRef<PlayerController> instance;
@@ -43,6 +49,8 @@ public:
     static inline StaticEvent<const level::BonusData&> OnBonusGateCollected;
     static inline StaticEvent<level::GroundEffectType> OnGroundEffectEnter;
     static inline StaticEvent<level::GroundEffectType> OnGroundEffectExit;
+    /// The character, or a bill of its stack, touches an upgrade gate.
+    static inline StaticEvent<level::Gate&> OnGateHit;
     static inline StaticEvent<> OnWaterOffTriggerHit;
     static inline StaticEvent<> OnEndingStarted;
     /// A pile stopped the character; ahead of the state's change.
@@ -53,6 +61,8 @@ public:
     static inline StaticEvent<meta::WashableCar&> OnRentalManualWashStarted;
 
     Ref<PlayerHoseController> hoseController;
+    /// On RightHand.
+    Ref<PressureWasherMain> pressureWasherMain;
     Ref<ForwardMovement> forwardMovement;
     Ref<SideMovement> sideMovement;
     /// What the movers get when the level starts.
@@ -68,10 +78,17 @@ public:
     void SetCarWashing();
     void SetRentalManualWashing(meta::WashableCar& car);
 
+    /// Builds the pair of washers for the in-level power, unless that pair is in hand already.
+    void GenerateWasher();
+    void ActivateSecondWasher();
+    void DisableSecondWasher();
     void ActivateWasher();
     void ActivateHose();
     /// Knocks the character back, unless that is happening already.
     void JumpBack();
+    static void TouchGate(level::Gate& gate);
+    /// The left hand takes the bottle, if it can be taken, and throws it.
+    void ThrowWaterBottle(level::WaterBottle& bottle);
 
 private:
     struct ObstacleContacts {
@@ -87,17 +104,25 @@ private:
 
     void OnLevelStarted();
     Sequence JumpBackCor();
+    void LetGoOf(level::WaterBottle& bottle);
+    Sequence ReturnLeftHand();
     Tween TurnRightHandTo(Node& pose);
 
+    void TakeWasher(Collider& trigger, level::PressureWashingStation& station);
+    void StartWashers();
     void EnterWashing(Collider& trigger);
     void ExitWashing(Collider& trigger);
     void CrossFinish();
     void HitObstacle(Node& obstacle);
     void StopAtPile(Collider& collider, const level::EndDirt& pile);
     void ReachCar(Collider& trigger);
+    void EnterPortal(level::PortalEnterance& entrance);
 
     PlayerState state_ = PlayerState::running;
     std::vector<ObstacleContacts> hitObstacles_;
+    Ref<PressureWasher> washer_, secondWasher_;
+    bool secondPressureWasherActive_ = false;
+    bool washingStarted_ = false;
     bool isJumping_ = false;
 };
 

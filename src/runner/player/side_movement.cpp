@@ -4,6 +4,9 @@
 #include "core/layers.h"
 #include "core/remote_variables.h"
 #include "core/save/player_data.h"
+#include "level/obstacles/fan.h"
+#include "level/obstacles/stream_blockers.h"
+#include "level/relays/portal.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/scene.h"
@@ -11,6 +14,7 @@
 #include "platform/tween/node_tweens.h"
 #include "runner/player/input_movement.h"
 #include "runner/player/player_controller.h"
+#include "runner/washer/pressure_washer.h"
 
 namespace sudsway::runner {
 namespace {
@@ -36,14 +40,15 @@ void SideMovement::Awake() {
     PlayerController::OnWaterOffTriggerHit.SubscribeWhileEnabled(this, [this] { rb->SetKinematic(true); });
     PlayerController::OnCarWashReached.SubscribeWhileEnabled(this, &SideMovement::AllowUpAndDown);
     PlayerController::OnRentalManualWashStarted.SubscribeWhileEnabled(this, &SideMovement::AllowUpAndDown);
+    PressureWasher::OnWashingStarted.SubscribeWhileEnabled(this, &SideMovement::BeginWashing);
+    PressureWasher::OnWashingEnded.SubscribeWhileEnabled(this, &SideMovement::EndWashing);
 }
 
 void SideMovement::Start() {
     tempXLimitMin_ = XLimitMin;
     tempXLimitMax_ = XLimitMax;
-    levelContainsAnyWall_ = std::ranges::any_of(Scene::FindAll<Collider>(), [](const Ref<Collider>& collider) {
-        return collider->node().layer() == core::layer::kWall;
-    });
+    levelContainsAnyWall_ = Scene::Find<level::LevelWall>();
+    levelNeedsPhysics_ = Scene::Find<level::Fan>() || Scene::Find<level::Portal>();
     ChooseBodyMotion();
 }
 

@@ -21,9 +21,6 @@ public:
     /// Keeps the whole width of the washer on the runway.
     void SetWashingLimits();
     void SetDefaultLimits();
-    /// `origin` is the point on the floor about which the washer swerves.
-    void BeginWashing(Node* origin);
-    void EndWashing();
     void Jump();
 
 private:
@@ -33,6 +30,9 @@ private:
     void Update() override;
     void LateUpdate() override;
 
+    /// `origin` is the point on the floor about which the washer swerves.
+    void BeginWashing(Node* origin);
+    void EndWashing();
     void MoveTransform(float stepTime);
     void FeelForWalls();
     void Swerve(float steering, float stepTime);

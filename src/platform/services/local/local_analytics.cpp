@@ -18,6 +18,17 @@ void LocalAttribution::TrackEvent(std::string_view token, const EventParameters&
     Record(fmt::format("TrackEvent {}", token), callbackParameters);
 }
 
+void LocalAttribution::TrackAdRevenue(const AdRevenue& revenue) {
+    const std::scoped_lock lock(mutex_);
+    if (adRevenues_.size() == kCapacity) adRevenues_.pop_front();
+    adRevenues_.push_back(revenue);
+}
+
+std::deque<AdRevenue> LocalAttribution::adRevenues() const {
+    const std::scoped_lock lock(mutex_);
+    return adRevenues_;
+}
+
 void LocalAttribution::SetDataSharing(bool allowed) {
     Record(fmt::format("SetDataSharing {}", allowed));
 }
@@ -39,12 +50,32 @@ void LocalAppEvents::LogEvent(std::string_view event, const EventParameters& par
     Record(fmt::format("LogEvent {}", event), parameters);
 }
 
+void LocalAppEvents::LogAdImpression(double revenue, std::string_view currency) {
+    Record(fmt::format("LogAdImpression {} {}", revenue, currency));
+}
+
+void LocalAppEvents::LogPurchase(double amount, std::string_view currency) {
+    Record(fmt::format("LogPurchase {} {}", amount, currency));
+}
+
+void LocalMobileAnalytics::SetCollectionEnabled(bool enabled) {
+    Record(fmt::format("SetCollectionEnabled {}", enabled));
+}
+
 void LocalMobileAnalytics::LogEvent(std::string_view event, const EventParameters& parameters) {
     Record(fmt::format("LogEvent {}", event), parameters);
 }
 
 void LocalMobileAnalytics::SetConsent(bool granted) {
     Record(fmt::format("SetConsent {}", granted));
+}
+
+void LocalCrashReporter::SetUserId(std::string_view userId) {
+    Record(fmt::format("SetUserId {}", userId));
+}
+
+void LocalCrashReporter::SetCollectionEnabled(bool enabled) {
+    Record(fmt::format("SetCollectionEnabled {}", enabled));
 }
 
 void LocalCrashReporter::SetCustomKey(std::string_view key, std::string_view value) {

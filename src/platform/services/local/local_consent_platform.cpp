@@ -46,4 +46,9 @@ std::string LocalConsentPlatform::ConsentString() const {
     return PrefsStore::GetString(kAnswerKey);
 }
 
+std::optional<bool> LocalConsentPlatform::AnalyticsConsent() const {
+    if (ConsentString().empty()) return std::nullopt;
+    return ConsentString() == "granted";
+}
+
 }  // namespace sudsway::platform

@@ -14,6 +14,8 @@ public:
 
     void InitializeCmp(const CmpOptions& options, CmpCallbacks callbacks) override;
     std::string ConsentString() const override;
+    std::optional<bool> AnalyticsConsent() const override;
+    std::optional<bool> CrashReportingConsent() const override { return AnalyticsConsent(); }
 };
 
 }  // namespace sudsway::platform

@@ -5,6 +5,12 @@
 
 namespace sudsway::platform {
 
+void LocalPublishingPartner::LogAdEvent(const PartnerAdEvent& event) {
+    constexpr std::string_view kSteps[] = {"Load", "Loaded", "LoadFailed", "ShowFailed", "Clicked", "Impression"};
+    Record(fmt::format("LogAdEvent {} {} {} {}", kSteps[static_cast<int>(event.step)], event.adUnitId, event.revenue,
+                       event.errorName));
+}
+
 void LocalSupportChat::ShowConversation() {
     Record("ShowConversation");
     if (auto* dialogs = FindService<IDeviceDialogs>()) {

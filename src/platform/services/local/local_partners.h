@@ -50,6 +50,7 @@ public:
     void Init() override { Record(fmt::format("Init {} {}", KestrowGameId, TamberUserId)); }
     void LogShowTosEvent() override { Record("LogShowTosEvent"); }
     void LogAcceptTosEvent() override { Record("LogAcceptTosEvent"); }
+    void LogAdEvent(const PartnerAdEvent& event) override;
 };
 
 }  // namespace sudsway::platform

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/ui/sprite.h"
+
+namespace sudsway::content {
+
+/// The hose of a tier, drawn from its model.
+Sprite HosePicture(int tier);
+/// A splashing drop of a water colour.
+Sprite LiquidPicture(Color deep, Color pale);
+
+}  // namespace sudsway::content

@@ -1,0 +1,105 @@
+#include "content/models/station_models.h"
+
+#include "content/models/washer_models.h"
+#include "content/screens/kit/theme.h"
+#include "platform/render/mesh_builder.h"
+
+namespace sudsway::content {
+namespace {
+
+constexpr Color kSteel = Color::Hex(0xDCE6F2);
+/// The middle of the bottom of the tank, which stands over the channel.
+const Vec3 kTank{-4.45f, kTankBottom, 0.6f}, kPump{4.35f, 0, 0.6f};
+constexpr float kTankRadius = 1.05f, kTankHeight = 3.5f;
+constexpr float kChannelX = -4.62f, kChannelWidth = 0.98f, kChannelDepth = 0.3f;
+
+void AddTank(MeshBuilder& model) {
+    const Vec3 top = kTank + kUp * kTankHeight;
+    model
+        .Lathe({{0, -1.6f}, {0.9f, -1.5f}, {1.3f, -0.9f}, {1.3f, -0.25f}, {1.15f, 0}, {0, 0}},
+               {.at = kTank, .color = theme::kHeader}, 20)
+        .Torus(kTankRadius + 0.08f, 0.13f, {.at = kTank, .color = theme::kMoney}, 20)
+        .Torus(kTankRadius + 0.08f, 0.13f, {.at = top, .color = theme::kMoney}, 20)
+        .Lathe({{0, 0}, {1.15f, 0}, {1, 0.35f}, {0.6f, 0.62f}, {0, 0.72f}}, {.at = top, .color = theme::kHeader}, 20)
+        .Cylinder(0.12f, 0.4f, {.at = top + kUp * 0.85f, .color = kSteel}, 8)
+        .Torus(0.4f, 0.09f, {.at = top + kUp * 1.05f, .color = theme::kBad}, 12)
+        .Box({0.8f, 0.08f, 0.12f}, {.at = top + kUp * 1.05f, .color = theme::kBad})
+        .Tube({{kChannelX, -0.3f, -1.7f}, {kChannelX, 0.25f, -1.55f}, {kChannelX, 0.45f, -1.1f}, {kChannelX, 0.45f, 0}},
+              {{0, 0.4f}, {0.3f, 0.28f}}, {.color = kSteel}, 10);
+    // A white back wall, seen only from inside, sets the water off from the scenery.
+    model.Lathe({{kTankRadius, kTankHeight}, {kTankRadius, 0.02f}, {0, 0.02f}}, {.at = kTank}, 20);
+    // A mark for each tier.
+    for (int tier = 1; tier < kWasherModelCount; ++tier) {
+        const Vec3 mark{0.3f, kTankHeight * static_cast<float>(tier) / kWasherModelCount, -kTankRadius};
+        model.Box({0.45f, 0.07f, 0.06f}, {.at = kTank + mark, .euler = {0, -16, 0}, .color = theme::kInk});
+    }
+}
+
+void AddPump(MeshBuilder& model) {
+    const Vec3 dial = kPump + Vec3{0, 1.6f, -0.72f};
+    model.RoundedBox({1.7f, 1.1f, 1.8f}, 0.25f, {.at = kPump - kUp * 0.2f, .color = theme::kHeader})
+        .RoundedBox({1.45f, 2.2f, 1.4f}, 0.35f, {.at = kPump + kUp * 1.3f, .color = theme::kMoney}, 3)
+        .Cylinder(0.45f, 0.12f, {.at = dial, .euler = {90, 0, 0}})
+        .Torus(0.46f, 0.08f, {.at = dial, .euler = {90, 0, 0}, .color = theme::kInk})
+        .Capsule(dial - kForward * 0.08f, dial + Vec3{0.2f, 0.22f, -0.08f}, 0.05f, {.color = theme::kBad}, 6)
+        .Tube({kPump + Vec3{-0.45f, 2.3f, 0}, kPump + Vec3{-0.4f, 2.85f, 0}, kPump + Vec3{0.4f, 2.85f, 0},
+               kPump + Vec3{0.45f, 2.3f, 0}},
+              {{0, 0.11f}}, {.color = theme::kInk});
+    for (const float y : {0.6f, 0.82f})
+        model.RoundedBox({0.8f, 0.1f, 0.1f}, 0.04f, {.at = kPump + Vec3{0, y, -0.7f}, .color = theme::kInk}, 1);
+}
+
+void AddPad(MeshBuilder& model) {
+    model.Capsule({kTank.x, 0.08f, kTank.z}, {kPump.x, 0.08f, kPump.z}, 0.17f, {.color = kSteel})
+        .Cylinder(1.75f, 0.3f, {.at = {0, 0.12f, kTank.z}, .color = theme::kHeader}, 28)
+        .Cylinder(1.35f, 0.1f, {.at = {0, 0.27f, kTank.z}, .color = theme::kWaterPale}, 28)
+        .Torus(1.42f, 0.09f, {.at = {0, 0.28f, kTank.z}, .color = theme::kMoney}, 28);
+}
+
+MeshPtr TankCylinder(float radius) {
+    return MeshBuilder()
+        .Lathe({{0, 0}, {radius, 0}, {radius, kTankHeight}, {0, kTankHeight}}, {.at = {kTank.x, 0, kTank.z}}, 20)
+        .Build();
+}
+
+}  // namespace
+
+const MeshPtr& StationFrame() {
+    static const MeshPtr mesh = [] {
+        MeshBuilder model;
+        AddTank(model);
+        AddPump(model);
+        AddPad(model);
+        return model.Build();
+    }();
+    return mesh;
+}
+
+const MeshPtr& TankWater() {
+    static const MeshPtr mesh = TankCylinder(kTankRadius - 0.05f);
+    return mesh;
+}
+
+const MeshPtr& TankGlass() {
+    static const MeshPtr mesh = TankCylinder(kTankRadius + 0.03f);
+    return mesh;
+}
+
+const MeshPtr& TankCurrent() {
+    static const MeshPtr mesh = TankCylinder(kTankRadius - 0.15f);
+    return mesh;
+}
+
+const MeshPtr& RoadWater() {
+    static const MeshPtr mesh =
+        MeshBuilder().Box({kChannelWidth, kChannelDepth, 1}, {.at = {kChannelX, kChannelDepth / 2, 0}}).Build();
+    return mesh;
+}
+
+const MeshPtr& RoadCurrent() {
+    static const MeshPtr mesh =
+        MeshBuilder().Plane({kChannelWidth, 1}, {.at = {kChannelX, kChannelDepth + 0.04f, 0}}).Build();
+    return mesh;
+}
+
+}  // namespace sudsway::content

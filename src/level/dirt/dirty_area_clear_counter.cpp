@@ -1,0 +1,26 @@
+#include "level/dirt/dirty_area_clear_counter.h"
+
+#include "platform/effects/paint.h"
+#include "platform/ui/canvas.h"
+#include "runner/player/player_controller.h"
+
+namespace sudsway::level {
+
+void DirtyAreaClearCounter::Awake() {
+    using runner::PlayerController;
+    PlayerController::OnDirtAreaStarted.Subscribe(this, [this] { Show(true); });
+    PlayerController::OnDirtAreaCompleted.Subscribe(this, [this] { Show(false); });
+    PlayerController::OnCarWashReached.Subscribe(this, [this] { Show(true); });
+}
+
+void DirtyAreaClearCounter::Show(bool show) {
+    if (channelCounter) channelCounter->node().SetActive(show);
+    KillTweens(*cg);
+    if (show) {
+        TweenFade(*cg, 1, 0.3f).SetEase(Ease::InOutSine);
+    } else {
+        cg->alpha = 0;
+    }
+}
+
+}  // namespace sudsway::level

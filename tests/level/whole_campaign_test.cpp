@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "content/object_ids.h"
+#include "core/save/player_data.h"
+#include "level/format/level_text.h"
+#include "level/format/object_records.h"
+#include "platform/storage/assets.h"
+#include "platform/storage/files.h"
+#include "platform/storage/prefs_store.h"
+#include "playtest/script.h"
+
+namespace sudsway::level {
+namespace {
+
+/// Every shipped level laid end to end, with only the last one's ending.
+std::string AllLevelsInOne() {
+    const std::set<std::filesystem::path> files{std::filesystem::directory_iterator(AssetPath("levels")), {}};
+    std::vector<std::unique_ptr<LevelObjectData>> records;
+    float start = 0;
+    for (const auto& file : files) {
+        LevelJSONData level = ReadLevelText(file.string(), *ReadFile(file)).value();
+        const float length = level.allObjects.back()->Position.z;
+        if (file != *files.rbegin()) level.allObjects.pop_back();
+        for (auto& record : level.allObjects) {
+            std::vector<Vec3*> places{&record->Position};
+            if (auto* portal = dynamic_cast<PortalData*>(record.get()))
+                places.insert(places.end(), {&portal->PortalEnterPosition, &portal->PortalExitPosition});
+            if (auto* shower = dynamic_cast<ShowerData*>(record.get()))
+                places.insert(places.end(), {&shower->ropeStartPos, &shower->ropeEndPos});
+            for (Vec3* place : places) place->z += start;
+            records.push_back(std::move(record));
+        }
+        start += length;
+    }
+
+    std::vector<LevelObjectData*> all;
+    for (const auto& record : records) all.push_back(record.get());
+    return WriteLevelText(1, all);
+}
+
+TEST(Campaign, OneLevelWithEveryObjectPlaysToItsEnd) {
+    test::LogCapture log;
+    playtest::Session session;
+    session.SetLevelText(AllLevelsInOne());
+    playtest::RunScript(session, "boot\nplay 1 good");
+    EXPECT_EQ(core::PlayerData::CurrentLevel(), 1);
+    EXPECT_FALSE(log.Contains("skipped"));
+}
+
+TEST(Campaign, TheSameSeedPlaysTheSameTenLevels) {
+    const auto play = [] {
+        playtest::Session session({.seed = 7});
+        playtest::RunScript(session, "boot\nplay 10 good");
+        return PrefsStore::All();
+    };
+    const PrefsStore::Values first = play();
+    EXPECT_EQ(first.at("CurrentLevel"), PrefsStore::Value(10));
+    EXPECT_EQ(play(), first);
+}
+
+}  // namespace
+
+}  // namespace sudsway::level
