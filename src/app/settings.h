@@ -12,8 +12,8 @@ namespace sudsway::app {
 /// How this copy of the game meets the outside world.
 struct Settings {
     sdk::PublisherSettings publisher;
-    ads::AdSettings ads;
     social::SocialSettings social;
+    ads::AdSettings ads;
     /// The certificate authorities to trust. Empty: the system's.
     std::string caFile;
     /// The local stand-ins for outside SDKs log their calls.

@@ -18,29 +18,35 @@
 
 namespace sudsway::social {
 
+/// What differs between the kinds of report.
+struct ReportManager::Subject {
+    std::string_view type;
+    std::string_view reportedEvent;
+    std::string_view noIdEvent;
+    std::string_view noIdError;
+};
+
 void ReportManager::ReportPlayer(std::string_view targetSocialId) {
-    Report("player", targetSocialId, "targetSocialId", "target_social_id=" + FormEscape(targetSocialId));
+    Report({"player", "player_reported", "player_report_null_id", "targetSocialId is null or empty"}, targetSocialId, "target_social_id=" + FormEscape(targetSocialId));
 }
 
 void ReportManager::ReportTeam(std::string_view targetTeamId) {
-    Report("team", targetTeamId, "targetTeamId", "team_id=" + FormEscape(targetTeamId));
+    Report({"team", "team_reported", "team_report_null_id", "targetTeamId is null or empty"}, targetTeamId, "team_id=" + FormEscape(targetTeamId));
 }
 
 void ReportManager::ReportMessage(std::string_view messageId, std::string_view channel) {
-    Report("message", messageId, "messageId",
-           "message_id=" + FormEscape(messageId) + "&channel=" + FormEscape(channel));
+    Report({"message", "message_reported", "message_report_null_id", "messageId is null or empty"}, messageId, "message_id=" + FormEscape(messageId) + "&channel=" + FormEscape(channel));
 }
 
-void ReportManager::Report(const std::string& type, std::string_view id, std::string_view idName,
-                           const std::string& query) {
+void ReportManager::Report(const Subject& subject, std::string_view id, const std::string& query) {
     const int level = sdk::MonitoringUtils::GetInstance().GetCurrentLevel().level;
     if (id.empty()) {
-        sdk::Vellum::Event(type + "_report_null_id", level);
-        sdk::VellumLog::LogError("ReportManager", fmt::format("{} is null or empty", idName));
+        sdk::Vellum::Event(subject.noIdEvent, level);
+        sdk::VellumLog::LogError("ReportManager", subject.noIdError);
         return;
     }
-    OpenReportUrl(BuildReportUrl(type, query));
-    sdk::Vellum::Event(type + "_reported", level);
+    OpenReportUrl(BuildReportUrl(subject.type, query));
+    sdk::Vellum::Event(subject.reportedEvent, level);
 }
 
 std::string ReportManager::BuildReportUrl(std::string_view type, std::string_view extraQuery) {

@@ -14,7 +14,9 @@ public:
     static void ReportMessage(std::string_view messageId, std::string_view channel = {});
 
 private:
-    static void Report(const std::string& type, std::string_view id, std::string_view idName, const std::string& query);
+    struct Subject;
+
+    static void Report(const Subject& subject, std::string_view id, const std::string& query);
     static std::string BuildReportUrl(std::string_view type, std::string_view extraQuery);
     static void OpenReportUrl(const std::string& url);
 };

@@ -5,10 +5,12 @@
 #include "core/flow/game_manager.h"
 #include "core/save/currency.h"
 #include "core/save/player_data.h"
+#include "meta/hud/banner_area.h"
 #include "meta/rewards/reward.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/time.h"
 #include "platform/services/haptics.h"
+#include "platform/services/local/recording_ad_mediation.h"
 #include "platform/storage/prefs_store.h"
 #include "platform/ui/button.h"
 #include "playtest/finger.h"
@@ -80,6 +82,18 @@ TEST_F(AdsInGame, ASkippedOrFailedVideoDoesNotPayAndLeavesTheGameRunning) {
     EXPECT_THAT(answers, ElementsAre(false, false, false, false, true));
 }
 
+TEST_F(AdsInGame, AVideoButtonCanBeTriedAgainUntilItPays) {
+    Play("pref float Money 0\nboot\nuntil Free");
+    const int level = PrefsStore::GetInt("PowerUpgradeLevel", 1);
+    for (const char* behaviour : {"ads skip", "ads fail"}) {
+        Play(behaviour);
+        Play("tap Video Power\nwait 3");
+        EXPECT_EQ(PrefsStore::GetInt("PowerUpgradeLevel", 1), level) << behaviour;
+    }
+    Play("ads fill\ntap Video Power\nwait 4");
+    EXPECT_GT(PrefsStore::GetInt("PowerUpgradeLevel", 1), level);
+}
+
 TEST_F(AdsInGame, ATicketReplacesAVideoWhileTheShopIsOn) {
     Play("pref float SkipTickets 2\nboot");
     Ask();
@@ -123,6 +137,8 @@ TEST_F(AdsInGame, TheBannerComesWithAFillAndGoesForGoodWithNoAds) {
     Play("ads none\nboot\nrestart\nwait 5");
     EXPECT_FALSE(ShowsBanner());
     Play("ads fill\nuntil banner");
+    EXPECT_EQ(RecordingAdMediation::kBannerHeight, meta::BannerArea::CalculateBannerHeightAndroid())
+        << "it fills the room that is kept for it";
 
     meta::Reward{.Type = meta::RewardType::NoAds}.Execute();
     Play("wait 20");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/templates/endings.h"
 #include "core/flow/game_manager.h"
 #include "core/save/player_data.h"
 #include "level/collectables/collectable_money_stack.h"
@@ -80,6 +81,26 @@ TEST_F(EndingTest, APassedCheckpointLetsTheNextLevelStartFurtherOn) {
     session.Restart();
     EXPECT_EQ(Lines()[0][0]->Count, 8 + 16 * 6);
     EXPECT_FLOAT_EQ(Scene::Find<DirtEnding>()->marker.HighScoreDisplay->localPosition().z, 7 * 8);
+}
+
+TEST_F(EndingTest, CheckpointsPassedOnALongCarRunwayDoNotRenumberTheLinesStillToCome) {
+    level.Boot(
+        session, 10,
+        {{"ending_checkpoint_system_active", "true"}, {"car_wash_active", "true"}, {"car_wash_first_line", "45"}});
+    Node& runway = Instantiate([](Node& node) {
+        content::BuildDirtEnding(node);
+        auto& ending = node.Require<DirtEnding>();
+        if (!ending.EndCar) ending.EndCar = node.AddChild("Car");
+    });
+    session.Wait(0.1);
+    PlayerData::EndCheckpointCount.Set(1);
+    runway.SetLocalPosition({50, 0, -200});
+    session.Wait(0.5);
+
+    std::vector<int> ids;
+    for (const auto& checkpoint : runway.GetAllInChildren<EndCheckpoint>()) ids.push_back(checkpoint->id);
+    EXPECT_THAT(ids, testing::ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_EQ(runway.Require<DirtEnding>().FinalDirt()->moneyReward, 8 + 8 * 5);
 }
 
 TEST_F(EndingTest, ZeroesAndAbsurdRemoteValuesStillGiveARunway) {

@@ -44,6 +44,14 @@ TEST_F(AdLoading, PlainUnitsLoadInTurnAndOnlyTheFirstRequestIsBidOn) {
     EXPECT_EQ(closed["recentRewardedEcpms"], Json::array({20.0}));
 }
 
+TEST_F(AdLoading, NothingStartsWhenThePublisherHasSwitchedAdsOff) {
+    core.openResponse.internal_config.ads_disabled = true;
+    Start({.loadBanner = true});
+    ShowVideo();
+    EXPECT_THAT(mediation->Take(), IsEmpty());
+    EXPECT_THAT(results, ElementsAre(Failed));
+}
+
 TEST_F(AdLoading, RetriesWalkTheDelaysAndAFillStartsThemAgain) {
     Start({.loadRewarded = false});
     mediation->Take();
@@ -92,7 +100,14 @@ TEST_F(AdLoading, BidFloorUnitsLoadDownwardsAndTheBestIsShown) {
     mediation->FailToDisplay();
     EXPECT_THAT(mediation->Take(),
                 ElementsAre("load ih", "load im", "load in", "show im", "load ih", "load im", "show ih", "load im"));
-    EXPECT_EQ(Steps().back(), "OnInterstitialFailedToShowEvent ih 2");
+    // A cycle begins with the high unit, and a callback's next request is reported ahead of the callback itself.
+    EXPECT_THAT(Steps(), ElementsAre("OnInterstitialRequested ih 1", "OnInterstitialFailedEvent ih 1",
+                                     "OnInterstitialRequested im 1", "OnInterstitialRequested in 1",
+                                     "OnInterstitialLoadedEvent im 1", "OnInterstitialLoadedEvent in 1",
+                                     "OnInterstitialUserShowCall im 1", "OnInterstitialShownEvent im 1",
+                                     "OnInterstitialRequested ih 2", "OnInterstitialDismissedEvent im 2",
+                                     "OnInterstitialRequested im 2", "OnInterstitialLoadedEvent ih 2",
+                                     "OnInterstitialRequested im 2", "OnInterstitialFailedToShowEvent ih 2"));
     EXPECT_EQ(mediation->CountCalls("SetExtraParameter disable_b2b_ad_unit_ids=ih,im,in"), 1);
 }
 
@@ -110,6 +125,10 @@ TEST_F(AdLoading, AChainRaisesItsFloorsRetriesAndDisablesAHopelessUnit) {
     run.Run(30);
     EXPECT_THAT(mediation->Take(), ElementsAre("load ra", "floor rb 5.00", "load rb", "floor rc 12.00", "load rc",
                                                "floor rc 12.00", "load rc"));
+    EXPECT_THAT(Steps(), ElementsAre("OnRewardedRequested ra 1", "OnRewardedRequested rb 1",
+                                     "OnRewardedVideoLoadedEvent ra 1", "OnRewardedRequested rc 1",
+                                     "OnRewardedVideoLoadedEvent rb 1", "OnRewardedVideoFailedEvent rc 1",
+                                     "OnRewardedRequested rc 1", "OnRewardedVideoFailedEvent rc 1"));
     const Json failure = LastRecord("OnRewardedVideoFailedEvent");
     EXPECT_EQ(failure["adUnitName"], "postbid_rewarded_adunit_c");
     EXPECT_EQ(failure["floorEcpm"], 12.0);

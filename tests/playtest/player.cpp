@@ -101,7 +101,9 @@ private:
     bool Answer() {
         if (TakeVideo()) return true;
         const std::vector<Ref<Button>> buttons = VisibleButtons();
-        for (const std::string_view name : {"Continue", "Decline", "Close"}) {
+        for (const std::string_view name : {"CloseAd", "SkipAd", "Continue", "Decline", "Close"}) {
+            // A skipped video does not pay, so whoever takes videos sits through every ad.
+            if (name == "SkipAd" && style_ == Style::Ads) continue;
             for (const Ref<Button>& button : buttons) {
                 if (button->node().name != name || !CanPress(*button)) continue;
                 Press(*button);

@@ -11,7 +11,7 @@ namespace sudsway::ads {
 namespace {
 
 constexpr std::string_view kInterstitialSources[] = {"LevelComplete"};
-constexpr std::string_view kRewardedSources[] = {"NormalLevel"};
+constexpr std::string_view kRewardedSources[] = {"NormalLevel", "Other"};
 constexpr std::string_view kCategories[] = {"Upgrade", "Cosmetic", "Booster", "Income", "Gatcha", "Level", "Other"};
 
 }  // namespace

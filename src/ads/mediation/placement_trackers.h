@@ -57,7 +57,7 @@ public:
 class TamberRewardedAd final : public PlacementTracker {
 public:
     using RewardedAdCategory = ads::RewardedAdCategory;
-    enum class RewardedAdSource { NormalLevel };
+    enum class RewardedAdSource { NormalLevel, Other };
 
     TamberRewardedAd() : PlacementTracker("TamberRewardedAd") {}
 

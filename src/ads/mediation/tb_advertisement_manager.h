@@ -30,6 +30,7 @@ public:
     /// Call it in the frame in which the wrapper is made. It may be repeated.
     void Init(const AdInitConfig& config = {});
     void init(bool /*isDebugEnabled*/) { Init(); }
+    bool isMediationInitialized() const { return isMediationInitialized_; }
     /// Any thread may call it. `action` runs early in a later frame.
     void ExecuteOnMainThread(std::function<void()> action) const;
 

@@ -10,7 +10,9 @@
 #include "content/screens/menu.h"
 #include "content/screens/overlays.h"
 #include "content/screens/reward_dialog_screen.h"
+#include "content/screens/three_step_tutorial.h"
 #include "content/screens/washing_hud.h"
+#include "content/screens/wheel_screen.h"
 #include "content/sounds/game_sounds.h"
 #include "content/templates/ads.h"
 #include "content/templates/player.h"
@@ -24,20 +26,24 @@ namespace sudsway::content {
 namespace {
 
 void AddManagers(Node& scene) {
-    scene.AddChild("GameSetup").Add<core::GameSetup>().currencyVisualDatas = RewardIcons();
+    auto& setup = scene.AddChild("GameSetup").Add<core::GameSetup>();
+    setup.currencyVisualDatas = RewardIcons();
+    setup.tutorialGroups = TutorialGroups();
     scene.AddChild("GameManager").Add<core::GameManager>();
     scene.AddChild("PlaytimeCounter").Add<core::PlaytimeCounter>();
     scene.AddChild("AudioManager", BuildAudioManager);
     AddAds(scene);
     auto& dialogs = AddScreen(scene, "Dialogs", theme::kDialogOrder).Add<core::DialogFactory>();
     dialogs.Add<meta::RewardDialog>(BuildRewardDialog);
+    dialogs.Add<core::ThreeStepTutorialDialog>(BuildThreeStepTutorial);
 }
 
 void AddScreens(Node& scene) {
     meta::UI& ui = AddOverlays(scene);
     AddFastForwardPanel(AddHud(scene, ui));
     AddWashingHud(scene);
-    AddMenu(scene);
+    const MenuParts menu = AddMenu(scene);
+    AddWheel(scene, menu.rightColumn);
     AddLevelCompleteScreen(scene);
 }
 

@@ -8,7 +8,6 @@ namespace {
 
 /// Over the game's screens, but under the loading screen.
 constexpr int kBannerOrder = theme::kLoadingOrder - 1;
-constexpr Color kBannerColor = Color::Hex(0xE3EAF4);
 constexpr Color kBannerInk = Color::Hex(0x5F7396);
 
 struct CardWording {

@@ -1,5 +1,6 @@
 #include "content/screens/hud.h"
 
+#include "content/screens/ad_screens.h"
 #include "content/screens/kit/kit.h"
 #include "meta/hud/banner_area.h"
 #include "meta/hud/menu_parts.h"
@@ -36,7 +37,7 @@ void AddStat(Node& row, meta::Stats type) {
 
 void AddBannerArea(Node& hud) {
     const Placement bottomEdge{{}, {}, anchor::kBottomLeft, anchor::kBottomRight, anchor::kBottom};
-    Image& strip = AddImage(hud, "BannerArea", {}, bottomEdge, theme::kInk);
+    Image& strip = AddImage(hud, "BannerArea", {}, bottomEdge, kBannerColor);
     strip.SetEnabled(false);
     strip.node().Add<meta::BannerArea>();
 }

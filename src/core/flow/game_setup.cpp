@@ -6,6 +6,7 @@ namespace sudsway::core {
 
 void GameSetup::Awake() {
     meta::CurrencyVisualDataManager::Initialize(currencyVisualDatas);
+    ThreeStepTutorialStepManager::Initialize(tutorialGroups);
     ServiceLocator::Initialize();
     if (collectableManager) ServiceLocator::Current().Register(*collectableManager);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/popups/three_step_tutorial_dialog.h"
 #include "level/collectables/collectable_service.h"
 #include "meta/rewards/currency_visual_data.h"
 #include "platform/scene/component.h"
@@ -10,6 +11,7 @@ namespace sudsway::core {
 class GameSetup final : public Component {
 public:
     meta::CurrencyVisualDatas currencyVisualDatas;
+    ThreeStepTutorialStepGroups tutorialGroups;
     /// Optional.
     Ref<level::ICollectableService> collectableManager;
 

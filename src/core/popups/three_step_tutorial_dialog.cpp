@@ -11,6 +11,12 @@ void ThreeStepTutorialStepUI::Initialize(const ThreeStepTutorialStepData& step) 
     text->text = step.stepText;
 }
 
+void ThreeStepTutorialDialog::Open(const ThreeStepTutorialStepGroup& group) {
+    auto& dialog = DialogFactory::Create<ThreeStepTutorialDialog>();
+    dialog.Initialize(group);
+    dialog.Show();
+}
+
 void ThreeStepTutorialDialog::Initialize(const ThreeStepTutorialStepGroup& group) {
     step1.Initialize(group.step1);
     step2.Initialize(group.step2);

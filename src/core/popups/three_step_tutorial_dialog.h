@@ -16,6 +16,18 @@ struct ThreeStepTutorialStepGroup {
     ThreeStepTutorialStepData step1, step2, step3;
 };
 
+struct ThreeStepTutorialStepGroups {
+    ThreeStepTutorialStepGroup cleanersPassTutorialGroup;
+};
+
+/// The tutorials of the app run.
+class ThreeStepTutorialStepManager {
+public:
+    static inline PerRun<ThreeStepTutorialStepGroups> Groups;
+
+    static void Initialize(ThreeStepTutorialStepGroups groups) { *Groups = std::move(groups); }
+};
+
 /// The picture and the words of one step.
 struct ThreeStepTutorialStepUI {
     Ref<Image> image;
@@ -30,6 +42,9 @@ public:
     ThreeStepTutorialStepUI step1, step2, step3;
     /// Its children are what pops in.
     Ref<Node> tutorialObjects;
+
+    /// Makes the scene's dialog, fills it and shows it.
+    static void Open(const ThreeStepTutorialStepGroup& group);
 
     void Initialize(const ThreeStepTutorialStepGroup& group);
 

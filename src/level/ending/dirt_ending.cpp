@@ -110,6 +110,7 @@ void DirtEnding::PlaceCar() {
 
 void DirtEnding::GenerateCount(int from, int to) {
     checkpointsLaid_ = 0;
+    checkpointsSaved_ = PlayerData::EndCheckpointCount();
     for (int line = from; line < to; ++line) LayLine(line);
 }
 
@@ -120,7 +121,7 @@ void DirtEnding::LayLine(int line) {
     const int amount = TruncateToInt(RemoteVariables::ending_start_count() + amountPerLine * (line + skipByCP_));
     const auto chestIndex = static_cast<float>(Quotient(count_, changeChestPerLine));
     const float scale = 1 + Clamp(chestIndex / 10, 0, 0.3f);
-    const float moneyStep = chestIndex * 5 * (static_cast<float>(std::max(PlayerData::EndCheckpointCount(), 0)) + 1);
+    const float moneyStep = chestIndex * 5 * (static_cast<float>(std::max(checkpointsSaved_, 0)) + 1);
     const float z = static_cast<float>(line) * LineDistance();
 
     if (IsMultiple(count_, changeChestPerLine)) {
@@ -145,7 +146,7 @@ void DirtEnding::LayCheckpoint(int line) {
     EndCheckpoint& checkpoint = checkpointTemplate.Instantiate(generatedDirtsParent.get());
     checkpoint.node().SetLocalPosition({0, 0.001f, (static_cast<float>(line) + 0.5f) * LineDistance()});
     checkpoint.lineNo = line + 1;
-    checkpoint.id = TruncateToInt(static_cast<double>(PlayerData::EndCheckpointCount()) + checkpointsLaid_);
+    checkpoint.id = TruncateToInt(static_cast<double>(checkpointsSaved_) + checkpointsLaid_);
     // The first marks the checkpoint that is saved already.
     if (checkpointsLaid_++ == 0) checkpoint.Hide();
 }

@@ -61,6 +61,8 @@ private:
     /// Lines that saved checkpoints leave out.
     int skipByCP_ = 0;
     int checkpointsLaid_ = 0;
+    /// As of the last GenerateCount: the character may pass more while a long runway is still being laid.
+    int checkpointsSaved_ = 0;
     int carWashLines_ = 0;
     bool carWasActive_ = false;
 };

@@ -1,3 +1,4 @@
+#include "ads/ads_manager.h"
 #include "core/analytics/analytics_extension.h"
 #include "core/audio/audio_manager.h"
 #include "core/flow/game_manager.h"
@@ -125,6 +126,7 @@ void PlayerController::EnterPortal(level::PortalEnterance& entrance) {
 }
 
 void PlayerController::CrossFinish() {
+    if (core::RemoteVariables::inter_at_level_end_start()) ads::AdsManager::ShowInterstitial();
     AnalyticsExtension::LogCustomEvent("level_end_started");
     SetState(PlayerState::finishRunning);
     OnEndingStarted.Raise();

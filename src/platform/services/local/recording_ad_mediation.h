@@ -8,8 +8,8 @@ namespace sudsway::platform {
 /// The part of a local mediation that only takes note of what it is told.
 class RecordingAdMediation : public LocalSdk<IAdMediation> {
 public:
-    /// In canvas units.
-    static constexpr float kBannerHeight = 150;
+    /// In canvas units: all the room that the screens keep for a banner.
+    static constexpr float kBannerHeight = 178;
 
     RecordingAdMediation() : LocalSdk("mediation") {}
 

@@ -1,0 +1,121 @@
+#include "core/popups/popup_manager.h"
+
+#include "ads/ads_manager.h"
+#include "core/flow/game_manager.h"
+#include "core/remote_variables.h"
+#include "core/save/player_data.h"
+#include "meta/offers/equipment_offers.h"
+#include "meta/offers/washer_offer.h"
+#include "platform/ui/canvas.h"
+#include "runner/abilities/ability_popups.h"
+
+namespace sudsway::core {
+namespace {
+
+constexpr std::string_view kShowNext = "ShowNext";
+constexpr float kVideoCheckInterval = 0.6f;
+
+/// The backdrop takes the pointer at once, or a tap during its fade would start the run behind it.
+void Open(Popup& popup) {
+    popup.Show();
+    popup.background->blocksRaycasts = true;
+}
+
+bool IsOfferDue(const RemoteInt& firstLevel, const RemoteInt& frequency, const SavedInt& lastShownLevel) {
+    return PopupManager::IsDue(firstLevel(), frequency()) && PlayerData::LevelNumber() != lastShownLevel();
+}
+
+}  // namespace
+
+bool PopupManager::IsDue(int firstLevel, int frequency) {
+    const std::int64_t levelsSince = std::int64_t{PlayerData::LevelNumber()} - firstLevel;
+    return frequency == 0 ? levelsSince == 0 : levelsSince >= 0 && levelsSince % frequency == 0;
+}
+
+void PopupManager::Awake() {
+    instance = this;
+    GameManager::OnLevelLoaded.SubscribeWhileEnabled(this, &PopupManager::OnLevelLoaded);
+    GameManager::OnLevelStarted.SubscribeWhileEnabled(this, &PopupManager::OnLevelStarted);
+    Popup::OnPop.SubscribeWhileEnabled(this, &PopupManager::ShowNext);
+}
+
+void PopupManager::OnLevelLoaded() {
+    QueueAbilityUnlocks();
+    QueueUpgradeOffers();
+    QueueDoubleCleanPoints();
+    ShowNext();
+}
+
+void PopupManager::OnLevelStarted() {
+    StopSequence(kShowNext);
+    PopupQueue_.clear();
+}
+
+void PopupManager::QueueAbilityUnlocks() {
+    for (runner::DoubleWaterAbilityPopup* popup : {abilityPopup.get(), rainAbilityPopup.get()}) {
+        if (popup->data->IsUnlocked() && !popup->data->PopupShownOnce()) PopupQueue_.emplace_back(popup);
+    }
+}
+
+void PopupManager::QueueUpgradeOffers() {
+    using Remote = RemoteVariables;
+    if (IsOfferDue(Remote::popup_pressure_washer_upgrade_first_level, Remote::popup_pressure_washer_upgrade_frequency,
+                   PlayerData::LastWasherUpgradeOfferShownLevel) &&
+        PlayerData::PressureWasherUpgradeLevel() < Remote::popup_pressure_washer_upgrade_max_count()) {
+        PopupQueue_.push_back(UpgradePressurePopup_);
+    }
+    if (IsOfferDue(Remote::hand_skin_popup_first_level, Remote::hand_skin_popup_frequency,
+                   PlayerData::LastHandSkinOfferShownLevel) &&
+        PlayerData::HasAnyUnlockableSkin()) {
+        PopupQueue_.push_back(handSkinPopup);
+    }
+    if (IsOfferDue(Remote::upgrade_capacity_first_level, Remote::upgrade_capacity_frequency,
+                   PlayerData::LastBucketUpgradeOfferShownLevel) &&
+        PlayerData::BucketUpgradeLevel() < Remote::upgrade_capacity_max_count()) {
+        PopupQueue_.push_back(UpgradeCapacityPopup);
+    }
+    if (IsOfferDue(Remote::liquid_upgrade_first_level, Remote::liquid_upgrade_frequency,
+                   PlayerData::LastWaterColorUpgradeOfferShownLevel) &&
+        liquidPopup->CanShow()) {
+        PopupQueue_.emplace_back(liquidPopup.get());
+    }
+}
+
+void PopupManager::QueueDoubleCleanPoints() {
+    if (IsDue(RemoteVariables::double_cp_popup_first_level(), RemoteVariables::double_cp_popup_first_frequency())) {
+        PopupQueue_.push_back(doubleCPPopup);
+    }
+}
+
+void PopupManager::OnUpgradePressureSuccess(const PressureMachineData& data) {
+    UpgradePressureCompletedPopup_->SetActivePressureWasherData(data);
+    PopupQueue_.emplace_front(UpgradePressureCompletedPopup_.get());
+}
+
+void PopupManager::ShowUpgradeHosePopup() {
+    PopupQueue_.clear();
+    Open(*UpgradeHosePopup_);
+}
+
+void PopupManager::ShowNext() {
+    // Two of them would open two popups together.
+    StopSequence(kShowNext);
+    StartSequence(kShowNext, ShowNextCor());
+}
+
+Sequence PopupManager::ShowNextCor() {
+    co_await NextFrame();
+    if (PopupQueue_.empty()) co_return;
+
+    const Ref<Popup> popup = PopupQueue_.front();
+    while (popup && popup->WaitUntilRewarded && !ads::AdsManager::isRewardedAvailable()) {
+        co_await Seconds(kVideoCheckInterval);
+    }
+
+    const auto entry = std::ranges::find(PopupQueue_, popup);
+    if (entry == PopupQueue_.end()) co_return;
+    PopupQueue_.erase(entry);
+    if (popup) Open(*popup);
+}
+
+}  // namespace sudsway::core

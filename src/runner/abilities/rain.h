@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/node.h"
+#include "runner/abilities/ability.h"
+
+namespace sudsway::runner {
+
+/// A shower that travels with the character and waters everything under it.
+class Rain final : public LevelAbility {
+public:
+    static inline StaticEvent<> Used, Ended;
+
+    /// The shower is centred on the z of this template's root.
+    Template rainEffect;
+
+    void Use() override;
+    void OnEnd() override;
+
+private:
+    void Update() override;
+
+    Ref<Node> rainInstance_;
+};
+
+}  // namespace sudsway::runner
