@@ -43,12 +43,9 @@ void Settings::Fields(FieldVisitor& v) {
     v("terms_of_service_url", publisher.termsOfServiceUrl);
     v("privacy_policy_url", publisher.privacyPolicyUrl);
     v("store_url", publisher.storeUrl);
-<<<<<<< HEAD
     v("social_hosts", social.production);
     v("social_dev_hosts", social.development);
-=======
     v("ads", ads);
->>>>>>> main
     v("log_services", logServices);
     v("shadows", graphics.shadows);
     v("shadow_map_size", graphics.shadowMapSize);

@@ -27,15 +27,18 @@ struct ReportManager::Subject {
 };
 
 void ReportManager::ReportPlayer(std::string_view targetSocialId) {
-    Report({"player", "player_reported", "player_report_null_id", "targetSocialId is null or empty"}, targetSocialId, "target_social_id=" + FormEscape(targetSocialId));
+    Report({"player", "player_reported", "player_report_null_id", "targetSocialId is null or empty"}, targetSocialId,
+           "target_social_id=" + FormEscape(targetSocialId));
 }
 
 void ReportManager::ReportTeam(std::string_view targetTeamId) {
-    Report({"team", "team_reported", "team_report_null_id", "targetTeamId is null or empty"}, targetTeamId, "team_id=" + FormEscape(targetTeamId));
+    Report({"team", "team_reported", "team_report_null_id", "targetTeamId is null or empty"}, targetTeamId,
+           "team_id=" + FormEscape(targetTeamId));
 }
 
 void ReportManager::ReportMessage(std::string_view messageId, std::string_view channel) {
-    Report({"message", "message_reported", "message_report_null_id", "messageId is null or empty"}, messageId, "message_id=" + FormEscape(messageId) + "&channel=" + FormEscape(channel));
+    Report({"message", "message_reported", "message_report_null_id", "messageId is null or empty"}, messageId,
+           "message_id=" + FormEscape(messageId) + "&channel=" + FormEscape(channel));
 }
 
 void ReportManager::Report(const Subject& subject, std::string_view id, const std::string& query) {
