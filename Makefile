@@ -1,7 +1,7 @@
 # Every target does its own set-up: it installs missing packages, configures and builds.
 
 JOBS ?= $(shell nproc)
-SOURCES = $(shell find src tests tools docs examples -name '*.cpp' -o -name '*.h')
+SOURCES = $(shell find src tests tools examples -name '*.cpp' -o -name '*.h')
 
 .PHONY: run test test-asan test-tsan format check-format packages dev-packages clean
 

@@ -5,7 +5,7 @@
 
 namespace sudsway::example {
 
-/// From docs/social_example.cpp.
+/// From examples/social.cpp.
 void StartSocial();
 
 namespace {

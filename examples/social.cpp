@@ -1,8 +1,9 @@
 // How a host uses the social client. The social tests compile this file and run it against their stand-in back end.
 
+#include "social/social.h"
+
 #include "platform/log.h"
 #include "social/exceptions.h"
-#include "social/social.h"
 #include "social/team/team_manager.h"
 #include "social/tournament/tournament_manager.h"
 
