@@ -1,8 +1,10 @@
 #include "playtest/player.h"
 
+#include "ads/ads_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/loading_canvas.h"
 #include "core/popups/modal_window.h"
+#include "core/popups/popup_manager.h"
 #include "meta/hud/menu_parts.h"
 #include "meta/rewards/reward_views.h"
 #include "meta/upgrades/upgrade_button.h"
@@ -17,11 +19,18 @@ namespace {
 
 /// Game seconds after which the player gives up on a screen, and on a run.
 constexpr double kScreenPatience = 120, kRunPatience = 900;
+/// The next popup opens only when the last has faded out.
+constexpr double kGapBetweenPopups = 0.2;
 constexpr int kMostPurchases = 200;
+/// A popup may open under the finger.
+constexpr int kMostStartTries = 3;
+/// A button that is smaller than this is still springing open, and would slip from under the finger.
+constexpr float kSettledScale = 0.9f;
 /// How often a run is looked over for something that covers it.
 constexpr int kFramesBetweenGlances = 30;
 
 bool CanPress(const Button& button) {
+    if (button.node().worldScale().x < kSettledScale) return false;
     return button.IsInteractable() && UiQuery::IsVisible(button.node()) && IsReachable(button.node());
 }
 
@@ -29,7 +38,13 @@ bool IsRunning() {
     return core::GameManager::Instance && core::GameManager::Instance->LevelStarted;
 }
 
+bool IsPopupComing() {
+    const core::PopupManager* popups = core::PopupManager::instance.get();
+    return popups && popups->hasQueuedPopups() && ads::AdsManager::isRewardedAvailable();
+}
+
 bool IsMenuClear() {
+    if (IsPopupComing()) return false;
     const auto* start = Scene::Find<meta::GameStartButton>();
     // A window lets presses through while it fades in.
     return start && IsReachable(start->node()) &&
@@ -41,11 +56,18 @@ class Player {
 public:
     Player(Session& session, Style style) : session_(session), style_(style) {}
 
-    void ReachMenu() { AnswerUntil(IsMenuClear, "the menu"); }
+    void ReachMenu() {
+        while (!IsMenuClear()) {
+            AnswerUntil(IsMenuClear, "the menu");
+            session_.Wait(kGapBetweenPopups);
+        }
+    }
 
     void Start() {
-        ReachMenu();
-        TapAt(session_, Screen::Size() * 0.5f);
+        for (int tries = 0; tries < kMostStartTries && !IsRunning(); ++tries) {
+            ReachMenu();
+            TapAt(session_, Screen::Size() * 0.5f);
+        }
         if (!IsRunning()) throw Failure("the tap did not start the level");
     }
 
@@ -101,9 +123,10 @@ private:
     bool Answer() {
         if (TakeVideo()) return true;
         const std::vector<Ref<Button>> buttons = VisibleButtons();
-        for (const std::string_view name : {"CloseAd", "SkipAd", "Continue", "Decline", "Close"}) {
+        for (const std::string_view name : {"CloseAd", "SkipAd", "Continue", "CollectTier", "Decline", "Close"}) {
             // A skipped video does not pay, so whoever takes videos sits through every ad.
             if (name == "SkipAd" && style_ == Style::Ads) continue;
+            if (name == "CollectTier" && style_ == Style::Idle) continue;
             for (const Ref<Button>& button : buttons) {
                 if (button->node().name != name || !CanPress(*button)) continue;
                 Press(*button);
@@ -117,7 +140,8 @@ private:
     bool TakeVideo() {
         if (style_ != Style::Ads) return false;
         for (const Ref<Button>& button : VisibleButtons()) {
-            if (!button->node().Get<meta::RewardedImage>() || !CanPress(*button)) continue;
+            const bool isOffer = button->node().Get<meta::RewardedImage>() || button->node().name == "Free";
+            if (!isOffer || !CanPress(*button)) continue;
             if (std::ranges::find(triedVideos_, button) != triedVideos_.end()) continue;
             triedVideos_.push_back(button);
             Press(*button);

@@ -17,7 +17,7 @@ struct ThreeStepTutorialStepGroup {
 };
 
 struct ThreeStepTutorialStepGroups {
-    ThreeStepTutorialStepGroup cleanersPassTutorialGroup;
+    ThreeStepTutorialStepGroup leaderboardTutorialGroup, cleanersPassTutorialGroup;
 };
 
 /// The tutorials of the app run.
