@@ -83,11 +83,15 @@ void ChatClient::RaiseError(const std::string& title, const std::string& message
 }
 
 void ChatClient::HandleOpen() {
-    // The channels join first, so that the server takes the queued frames and sends back what comes of them.
+    // The drain exists before the listeners are told, so that what they send waits behind the queue. It starts after
+    // them, so that the channels are joined and the server takes the queued frames.
+    const TaskSource<> announced;
+    if (!isDraining()) {
+        drainCts_ = CancellationSource();
+        drain_ = DrainPendingMessages(announced.task(), drainCts_.token());
+    }
     RaiseStatus(true, "");
-    if (isDraining()) return;
-    drainCts_ = CancellationSource();
-    drain_ = DrainPendingMessages(drainCts_.token());
+    announced.SetResult();
 }
 
 void ChatClient::HandleClose(const std::string& reason) {

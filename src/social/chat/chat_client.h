@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -89,6 +90,8 @@ private:
         std::string channelId;
         std::string type;
         RawJson payload;
+        /// Counts up in the order that the frames were handed over.
+        std::uint64_t number;
     };
 
     static constexpr ChatLog kLog{"ChatClient"};
@@ -110,14 +113,17 @@ private:
     void ReportSendFailure(const std::exception& error) const;
 
     void Enqueue(PendingChatMessage message);
+    /// Queues the frame ahead of those handed over after it, since a send may take a while to fail.
+    void KeepInOrder(PendingChatMessage message);
     bool isDraining() const { return drain_ && !drain_->isDone(); }
-    Task<> DrainPendingMessages(CancellationToken token);
+    Task<> DrainPendingMessages(Task<> start, CancellationToken token);
     Task<> SendWithRetries(PendingChatMessage message, CancellationToken token);
 
     const std::unique_ptr<IWebSocketClient> webSocketClient_;
     bool disposed_ = false;
     /// A frame stays at the front until it has left or is dropped.
     std::deque<PendingChatMessage> pendingMessages_;
+    std::uint64_t messageCount_ = 0;
     /// Never fails.
     std::optional<Task<>> drain_;
     CancellationSource drainCts_;

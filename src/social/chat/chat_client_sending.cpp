@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "social/chat/chat_client.h"
 #include "social/exceptions.h"
 
@@ -26,7 +28,7 @@ Task<std::optional<AckPayloadWrapper>> ChatClient::SendMessageAsync(std::string 
     if (channelId.empty()) throw std::invalid_argument("channelId");
     if (messageType.empty()) throw std::invalid_argument("messageType");
     if (payload.text.empty()) throw std::invalid_argument("payload");
-    const PendingChatMessage message{channelId, messageType, payload};
+    const PendingChatMessage message{channelId, messageType, payload, messageCount_++};
 
     try {
         // Only a join may overtake the queue.
@@ -55,7 +57,7 @@ Task<std::optional<AckPayloadWrapper>> ChatClient::SendMessageAsync(std::string 
         ReportSendFailure(cancellation);
         throw;
     } catch (const std::exception& error) {
-        pendingMessages_.push_back(message);
+        KeepInOrder(message);
         ReportSendFailure(error);
         throw;
     }
@@ -112,7 +114,7 @@ void ChatClient::ReportSendFailure(const std::exception& error) const {
 
 void ChatClient::Enqueue(PendingChatMessage message) {
     kLog.Info("WebSocket not open, message queued: {} to {}", message.type, message.channelId);
-    pendingMessages_.push_back(std::move(message));
+    KeepInOrder(std::move(message));
     if (pendingMessages_.size() > kLargeQueue) {
         kLog.Info("Pending messages queue is large: {} messages", pendingMessages_.size());
     }
@@ -121,8 +123,14 @@ void ChatClient::Enqueue(PendingChatMessage message) {
     }
 }
 
-Task<> ChatClient::DrainPendingMessages(CancellationToken token) {
+void ChatClient::KeepInOrder(PendingChatMessage message) {
+    const auto place = std::ranges::upper_bound(pendingMessages_, message.number, {}, &PendingChatMessage::number);
+    pendingMessages_.insert(place, std::move(message));
+}
+
+Task<> ChatClient::DrainPendingMessages(Task<> start, CancellationToken token) {
     try {
+        co_await start;
         while (!pendingMessages_.empty() && isOpen()) {
             const Task<> sending = SendWithRetries(pendingMessages_.front(), token);
             co_await sending;

@@ -67,6 +67,21 @@ TEST_F(ChatClientTest, TheQueueKeepsItsOrderThroughAFailedSendAndALostConnection
     EXPECT_THAT(SentTexts(), ElementsAre("1", "2", "3", "4", "5", "6"));
 }
 
+TEST_F(ChatClientTest, AFrameKeepsItsPlaceWhenItFailsLateOrIsSentTheMomentTheSocketOpens) {
+    Connect();
+    // The first is known to have failed only after the second has been queued.
+    const auto cutOff = Send("1");
+    server->Drop();
+    Send("2").Forget();
+    t.Step();
+    EXPECT_TRUE(cutOff.hasFailed());
+
+    client->ConnectionStatusChanged.Subscribe(this, [this] { Send("3").Forget(); });
+    Connect();
+    t.Run(1);
+    EXPECT_THAT(SentTexts(), ElementsAre("1", "2", "3"));
+}
+
 TEST_F(ChatClientTest, AQueuedFrameIsDroppedAfterThreeFailures) {
     Send("doomed").Forget();
     Send("next").Forget();
