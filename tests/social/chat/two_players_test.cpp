@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/net/beast_web_socket.h"
+#include "sdk/vellum_core.h"
 #include "social/chat/vellum_chat.h"
 #include "social/fixtures/chat_view.h"
 #include "social/fixtures/social_client.h"
@@ -111,6 +112,19 @@ TEST(TwoPlayersChatTest, TheyMeetTalkThroughAnOutageAndPartWithNothingLostOrDoub
     for (const char* secret : {"eyJ", "grüß", "missed 1", "queued 1", "anyone"}) {
         EXPECT_FALSE(ann.log.Contains(secret) || bob.log.Contains(secret)) << secret;
     }
+}
+
+TEST(ChatPeerTest, ATokenSignedWithAnotherSecretIsDenied) {
+    test::StandInBackEnd backEnd;
+    test::StandInChat server(backEnd);
+    Device ann(server, "ann");
+    sdk::VellumCore::Instance->gameSecret = "another";
+    ASSERT_TRUE(ann.Await(VellumChat::ConnectAsync()));
+
+    const auto sending = VellumChat::Client()->SendMessageAsync("player_s-ann", frame_type::kNewMessage,
+                                                                ToPayload(NewMessageRequest{"hi"}), true);
+    EXPECT_THAT([&] { ann.Await(sending); }, testing::ThrowsMessage<std::exception>(testing::StrEq("not allowed")));
+    EXPECT_FALSE(server.HasJoined("ann", "player_s-ann"));
 }
 
 }  // namespace
