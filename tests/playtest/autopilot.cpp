@@ -39,6 +39,14 @@ float SweepMark(float z) {
     return kSweepHalfWidth * std::sin(2 * kPi * z / kSweepLength);
 }
 
+/// The x to steer for.
+float Mark(runner::PlayerState state, Vec3 position) {
+    if (state == runner::PlayerState::washing) return SweepMark(position.z);
+    // One pile of each line is all that stands in the way, and the big chests lie in the middle.
+    if (state == runner::PlayerState::finishRunning) return 0;
+    return NearestTarget(position).value_or(position.x);
+}
+
 void MoveFinger(float step) {
     const Vec2 finger = Input::PointerPosition();
     if (!Input::PointerHeld()) return Input::QueuePress({Screen::kWidth / 2, kFingerHeight});
@@ -53,7 +61,7 @@ void SteerFrame(Session& session, Style style) {
     if (player && style != Style::Idle && core::GameManager::Instance->LevelStarted) {
         const Vec3 position = player->node().position();
         const bool washing = player->state() == runner::PlayerState::washing;
-        const float mark = washing ? SweepMark(position.z) : NearestTarget(position).value_or(position.x);
+        const float mark = Mark(player->state(), position);
         const float miss = Clamp(mark, -kHalfWidth, kHalfWidth) - position.x;
         MoveFinger(Clamp(miss * (washing ? kWashingFingerGain : kFingerGain), -kFastestFinger, kFastestFinger));
     }

@@ -19,6 +19,7 @@ void FirstWash(LevelPlan& plan) {
     Choice(plan.Ahead(20), {Plus(rate, 4), 14}, {Plus(length, 6), 14});
     plan.Ahead(18).Bottle(kMiddle, {.filled = 0.3f});
     plan.Ahead(16).Bottle(kRight);
+    plan.Ahead(16).Bottle(kLeft);
     Wash(plan, 480, "More water, bigger washer!").FinishWithPiles();
 }
 
@@ -32,32 +33,31 @@ void MuddyMoney(LevelPlan& plan) {
         plan.Ahead(18).Bottle(side);
         plan.MoneyStack(-side, kTallStack);
     }
+    plan.Ahead(16).Bottle(kLeft, {.filled = 0.3f});
     Wash(plan, 480).FinishWithPiles();
 }
 
 /// Things in the way, and suds.
 void Roadworks(LevelPlan& plan) {
-    Teach(plan.Ahead(24).Put<ObstacleData>(kObstacleId, kMiddle), "Steer round it!");
+    Teach(Barrier(plan.Ahead(24), kMiddle), "Steer round it!");
     Choice(plan.Ahead(20), {Plus(power, 8), 18, GateStyle::foam}, {Plus(rate, 5), 18, GateStyle::foam});
     for (const float side : {kLeft, kRight, kLeft}) {
         plan.Ahead(18).Bottle(side, {10, BottleDirtStyle::foam});
-        plan.Put<ObstacleData>(kObstacleId, -side);
+        Barrier(plan, -side);
     }
     Sway(plan.Ahead(20).Bottle(kLeft), kLeft, kRight, 2.4f);
-    Teach(plan.Ahead(20).Put<BreakableGlassData>(kBreakableGlassId, kMiddle, BreakableGlassValues{36, 20}),
-          "Fill it till it bursts!");
+    Teach(GlassCase(plan.Ahead(20), kMiddle, 36, 20), "Fill it till it bursts!");
+    plan.Ahead(18).MoneyStack(kRight, kTallStack);
     Wash(plan, 500).FinishWithPiles();
 }
 
 /// Fire and ice.
 void HotAndCold(LevelPlan& plan) {
-    Teach(plan.Ahead(24).Put<TargetableObstacleData>(kTargetableObstacleId, kMiddle, TargetableObstacleValues{20}),
-          "Put out the fire!");
+    Teach(Fire(plan.Ahead(24), kMiddle, 20), "Put out the fire!");
     Choice(plan.Ahead(20), {Plus(power, 12), 22, GateStyle::burning}, {Plus(rate, 7), 22, GateStyle::frozen});
     plan.Ahead(18).Bottle(kLeft, {14, BottleDirtStyle::burning});
     plan.Ahead(16).Bottle(kRight, {14, BottleDirtStyle::frozen});
-    plan.Ahead(18).Put<TargetableObstacleData>(kTargetableObstacleId, kRight,
-                                               TargetableObstacleValues{24, TargetableObstacleObjectType::ice});
+    Ice(plan.Ahead(18), kRight, 24);
     plan.Bottle(kLeft);
     for (const float lane : {kMiddle, kRight}) PopUp(plan.Ahead(17).Bottle(lane), 22);
     Wash(plan, 560).FinishWithMultipliers();
@@ -91,6 +91,7 @@ void SplashZone(LevelPlan& plan) {
     Teach(plan.Ahead(22).Put<CannonData>(kCannonId, kLeft), "Load the cannon!");
     plan.Ahead(kCannonRange).Bottle(kLeft);
     plan.MoneyStack(1, kTallStack);
+    plan.Ahead(20).MoneyStack(kRight, kTallStack);
     Wash(plan, 900).FinishWithPiles();
 }
 
@@ -104,6 +105,7 @@ void AllTiedUp(LevelPlan& plan) {
     }
     Teach(plan.Ahead(24).Bottle(kMiddle, {.filled = 0.5f, .innerJump = 10}), "There is another inside!");
     Teach(plan.Ahead(26).Put<WatermillData>(kWatermillId, kLeft), "The mill fills the tank!");
+    plan.Ahead(18).MoneyStack(kRight, kTallStack);
     Wash(plan, 700).FinishWithPiles();
 }
 
@@ -115,12 +117,11 @@ void Sabotage(LevelPlan& plan) {
     plan.Ahead(7).Bottle(kLeft);
     Teach(plan.Ahead(18).Put<OilThrowerData>(kOilThrowerId, kMiddle, OilThrowerValues{7}), "Oil is slippery!");
     Choice(plan.Ahead(20), {Plus(power, 18), 26}, {Plus(length, 14), 26});
-    auto& sparks = plan.Ahead(14).Put<GroundEffectData>(kGroundEffectId, 2);
-    sparks.Scale.x = 0.5f;
-    Teach(sparks, "Sparks stop the hose!");
+    Teach(Sparks(plan.Ahead(14), 2), "Sparks stop the hose!");
     plan.Ahead(10).Bottle(kRight, {.filled = 0.5f});
     plan.Bottle(kLeft);
     plan.Ahead(16).Bottle(kMiddle);
+    for (const float side : {kLeft, kRight}) plan.Ahead(16).MoneyStack(side, kTallStack);
     Wash(plan, 700).FinishWithPiles();
 }
 
@@ -128,7 +129,7 @@ void Sabotage(LevelPlan& plan) {
 void Funfair(LevelPlan& plan) {
     plan.Ahead(26).GateCarousel(2.1f, 35, {{Plus(power, 14), 20}, {Plus(rate, 8), 20}});
     Teach(plan.Ahead(22).Put<FanData>(kFanId, kRight, FanValues{15}), "Wash the fan to fly!");
-    plan.Ahead(10).Put<ObstacleData>(kObstacleId, kRight);
+    Barrier(plan.Ahead(10), kRight);
     plan.Bottle(kLeft);
     plan.Ahead(26).BottleCarousel(2.2f, -45, {{}, {}, {}});
     Teach(plan.Ahead(22).Shower(kLeft, kRight, 12), "Feed the shower!");

@@ -123,8 +123,8 @@ void Glacier(LevelPlan& plan) {
     for (const float side : {kLeft, kRight, kLeft}) {
         Ice(plan.Ahead(22), side, 20);
         Ice(plan.Ahead(1), -side, 90);
-        plan.Ahead(15).Bottle(side, {16, BottleDirtStyle::frozen, 0.3f});
-        plan.MoneyStack(-side, kRichStack);
+        plan.Ahead(17).Bottle(side, {12, BottleDirtStyle::frozen, 0.3f});
+        plan.Ahead(14).MoneyStack(-side, kRichStack);
     }
     GlassCase(plan.Ahead(20), kRight, 70, 60);
     Wash(plan, 700).FinishWithMultipliers();
