@@ -74,7 +74,7 @@ void Cloudburst(LevelPlan& plan) {
         plan.Ahead(18).Bottle(side);
         plan.Ahead(5).Bottle(-side, {14});
     }
-    Choice(plan.Ahead(20), {Plus(power, 24), 32}, {Plus(money, 10), 32});
+    Choice(plan.Ahead(20), {Times(power, 1.3f, 1.8f), 24}, {Times(rate, 1.3f, 1.8f), 24});
     for (const float side : {kRight, kLeft}) plan.Ahead(16).MoneyStack(side, kRichStack);
     Wash(plan, 1000).FinishWithPiles();
 }
@@ -84,7 +84,7 @@ void SecondCoat(LevelPlan& plan) {
     Choice(plan.Ahead(24), {Plus(power, 22), 26}, {Plus(rate, 12), 26});
     for (const float side : {kRight, kLeft}) plan.Ahead(18).Bottle(side, {12});
     Rinse(plan, 560);
-    Choice(plan.Ahead(12), {Plus(length, 18), 26}, {Times(power, 1.1f, 1.6f), 26});
+    Choice(plan.Ahead(12), {Times(rate, 1.2f, 1.8f), 20}, {Times(power, 1.2f, 1.8f), 20});
     for (const float side : {kLeft, kRight, kLeft}) WaterOrMoney(plan.Ahead(20), side, {16});
     Wash(plan, 700).FinishWithPiles();
 }
@@ -114,6 +114,7 @@ void Wildfire(LevelPlan& plan) {
     }
     Sway(Fire(plan.Ahead(18), kLeft, 36), kLeft, kRight, 2.5f);
     plan.Ahead(16).Bottle(kRight, {18, BottleDirtStyle::burning, 0.4f});
+    plan.Ahead(20).Gate(kLeft, {Times(power, 1.3f, 1.8f), 24, GateStyle::burning});
     Wash(plan, 700).FinishWithPiles();
 }
 
