@@ -4,6 +4,7 @@
 #include "core/flow/loading_canvas.h"
 #include "core/popups/modal_window.h"
 #include "meta/hud/menu_parts.h"
+#include "meta/rental/rental_area_button.h"
 #include "meta/rewards/reward_views.h"
 #include "meta/upgrades/upgrade_button.h"
 #include "platform/input/input.h"
@@ -99,7 +100,7 @@ private:
 
     /// Presses a button that leads on from the screen in front, if there is one.
     bool Answer() {
-        if (TakeVideo()) return true;
+        if (FollowTutorial() || TakeVideo()) return true;
         const std::vector<Ref<Button>> buttons = VisibleButtons();
         for (const std::string_view name : {"CloseAd", "SkipAd", "Continue", "Decline", "Close"}) {
             // A skipped video does not pay, so whoever takes videos sits through every ad.
@@ -111,6 +112,14 @@ private:
             }
         }
         return false;
+    }
+
+    /// The only way past the hand that points at the rental button leads through the yard.
+    bool FollowTutorial() {
+        const Button* rental = FindButton("Rental");
+        if (!rental || !meta::RentalAreaButton::WillShowTutorial() || !CanPress(*rental)) return false;
+        Press(*rental);
+        return true;
     }
 
     /// Each offer is tried once: an upgrade's comes back for ever, and so does one whose video fails.

@@ -2,6 +2,7 @@
 
 #include "content/data/catalogues.h"
 #include "content/data/level_catalogue.h"
+#include "content/screens/car_screens.h"
 #include "content/screens/fast_forward_panel.h"
 #include "content/screens/hud.h"
 #include "content/screens/kit/kit.h"
@@ -11,6 +12,7 @@
 #include "content/screens/overlays.h"
 #include "content/screens/reward_dialog_screen.h"
 #include "content/screens/three_step_tutorial.h"
+#include "content/screens/tutorial_screens.h"
 #include "content/screens/washing_hud.h"
 #include "content/screens/wheel_screen.h"
 #include "content/sounds/game_sounds.h"
@@ -21,6 +23,8 @@
 #include "core/flow/game_manager.h"
 #include "core/flow/game_setup.h"
 #include "core/popups/dialog.h"
+#include "meta/hud/ui.h"
+#include "meta/rental/game_notifications.h"
 
 namespace sudsway::content {
 namespace {
@@ -32,6 +36,7 @@ void AddManagers(Node& scene) {
     scene.AddChild("GameManager").Add<core::GameManager>();
     scene.AddChild("PlaytimeCounter").Add<core::PlaytimeCounter>();
     scene.AddChild("AudioManager", BuildAudioManager);
+    scene.AddChild("GameNotifications").Add<meta::GameNotifications>();
     AddAds(scene);
     auto& dialogs = AddScreen(scene, "Dialogs", theme::kDialogOrder).Add<core::DialogFactory>();
     dialogs.Add<meta::RewardDialog>(BuildRewardDialog);
@@ -44,6 +49,10 @@ void AddScreens(Node& scene) {
     AddWashingHud(scene);
     const MenuParts menu = AddMenu(scene);
     AddWheel(scene, menu.rightColumn);
+    ui.rentalAreaButton = AddRentalButton(menu.leftColumn);
+    AddHighlighter(scene);
+    AddCarWashHint(scene);
+    AddCarSaleScreen(scene);
     AddLevelCompleteScreen(scene);
 }
 

@@ -6,6 +6,7 @@
 #include "core/save/player_data.h"
 #include "meta/offers/equipment_offers.h"
 #include "meta/offers/washer_offer.h"
+#include "meta/rental/rental_area_button.h"
 #include "platform/ui/canvas.h"
 #include "runner/abilities/ability_popups.h"
 
@@ -40,9 +41,12 @@ void PopupManager::Awake() {
 }
 
 void PopupManager::OnLevelLoaded() {
-    QueueAbilityUnlocks();
-    QueueUpgradeOffers();
-    QueueDoubleCleanPoints();
+    // The tutorial that points at the rental button has the screen to itself.
+    if (!meta::RentalAreaButton::WillShowTutorial()) {
+        QueueAbilityUnlocks();
+        QueueUpgradeOffers();
+        QueueDoubleCleanPoints();
+    }
     ShowNext();
 }
 

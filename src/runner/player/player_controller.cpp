@@ -1,6 +1,7 @@
 #include "runner/player/player_controller.h"
 
 #include "core/flow/game_manager.h"
+#include "meta/cars/washable_car.h"
 #include "meta/feedback/floating_text.h"
 #include "platform/tween/node_tweens.h"
 #include "runner/hose/player_hose_controller.h"
@@ -20,6 +21,7 @@ void PlayerController::Awake() {
     // A level that ended beside a wall must not hand its block on.
     *CanMoveForward = *CanMoveLeft = *CanMoveRight = true;
     core::GameManager::OnLevelStarted.SubscribeWhileEnabled(this, &PlayerController::OnLevelStarted);
+    meta::WashableCar::CarWashed.SubscribeWhileEnabled(this, &PlayerController::OnCarWashed);
 }
 
 void PlayerController::Start() {
