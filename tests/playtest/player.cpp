@@ -1,8 +1,10 @@
 #include "playtest/player.h"
 
+#include "ads/ads_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/loading_canvas.h"
 #include "core/popups/modal_window.h"
+#include "core/popups/popup_manager.h"
 #include "meta/hud/menu_parts.h"
 #include "meta/rental/rental_area_button.h"
 #include "meta/rewards/reward_views.h"
@@ -19,10 +21,15 @@ namespace {
 /// Game seconds after which the player gives up on a screen, and on a run.
 constexpr double kScreenPatience = 120, kRunPatience = 900;
 constexpr int kMostPurchases = 200;
+/// A popup may open under the finger.
+constexpr int kMostStartTries = 3;
+/// A button that is smaller than this is still springing open, and would slip from under the finger.
+constexpr float kSettledScale = 0.9f;
 /// How often a run is looked over for something that covers it.
 constexpr int kFramesBetweenGlances = 30;
 
 bool CanPress(const Button& button) {
+    if (button.node().worldScale().x < kSettledScale) return false;
     return button.IsInteractable() && UiQuery::IsVisible(button.node()) && IsReachable(button.node());
 }
 
@@ -30,7 +37,13 @@ bool IsRunning() {
     return core::GameManager::Instance && core::GameManager::Instance->LevelStarted;
 }
 
+bool IsPopupComing() {
+    const core::PopupManager* popups = core::PopupManager::instance.get();
+    return popups && popups->hasQueuedPopups() && ads::AdsManager::isRewardedAvailable();
+}
+
 bool IsMenuClear() {
+    if (IsPopupComing()) return false;
     const auto* start = Scene::Find<meta::GameStartButton>();
     // A window lets presses through while it fades in.
     return start && IsReachable(start->node()) &&
@@ -45,8 +58,10 @@ public:
     void ReachMenu() { AnswerUntil(IsMenuClear, "the menu"); }
 
     void Start() {
-        ReachMenu();
-        TapAt(session_, Screen::Size() * 0.5f);
+        for (int tries = 0; tries < kMostStartTries && !IsRunning(); ++tries) {
+            ReachMenu();
+            TapAt(session_, Screen::Size() * 0.5f);
+        }
         if (!IsRunning()) throw Failure("the tap did not start the level");
     }
 
@@ -126,7 +141,8 @@ private:
     bool TakeVideo() {
         if (style_ != Style::Ads) return false;
         for (const Ref<Button>& button : VisibleButtons()) {
-            if (!button->node().Get<meta::RewardedImage>() || !CanPress(*button)) continue;
+            const bool isOffer = button->node().Get<meta::RewardedImage>() || button->node().name == "Free";
+            if (!isOffer || !CanPress(*button)) continue;
             if (std::ranges::find(triedVideos_, button) != triedVideos_.end()) continue;
             triedVideos_.push_back(button);
             Press(*button);

@@ -4,7 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "content/models/bottle_models.h"
 #include "content/models/hose_models.h"
+#include "content/screens/kit/theme.h"
 #include "core/flow/dirt_material_info.h"
 #include "platform/render/portrait.h"
 
@@ -18,6 +20,21 @@ Sprite HosePicture(int tier) {
         picture =
             Portrait{.parts = {hose}, .viewDirection = {-1, -0.25f, -0.3f}, .width = 512, .height = 512}.ToTexture();
     }
+    return Sprite::FromTexture(picture);
+}
+
+Sprite BottlePicture() {
+    static const TexturePtr picture = [] {
+        const Material glass{.color = theme::kWaterPale.WithAlpha(0.45f), .gloss = 1, .blend = Blend::Alpha};
+        const Portrait portrait{.parts = {{BottleInside(), {.color = theme::kWater, .gloss = 0.9f}},
+                                          {BottleTrim(), {.gloss = 0.7f}},
+                                          {BottleCap(), {.gloss = 0.7f}},
+                                          {BottleGlass(), glass}},
+                                .viewDirection = {0, -0.25f, 1},
+                                .width = 448,
+                                .height = 448};
+        return portrait.ToTexture();
+    }();
     return Sprite::FromTexture(picture);
 }
 

@@ -1,32 +1,41 @@
 #include "content/models/hand_models.h"
 
+#include <map>
+
+#include "content/models/hand_trims.h"
 #include "platform/render/mesh_builder.h"
+#include "platform/render/portrait.h"
 
 namespace sudsway::content {
 namespace {
 
 constexpr float kFingerRadius = 0.135f;
+constexpr float kClawLength = 0.26f;
 
-/// A rolled cuff and a sleeve, from the wrist back along `direction`.
-void AddForearm(MeshBuilder& model, const HandLook& look, Vec3 wrist, Vec3 direction) {
-    direction = Normalized(direction);
-    const Vec3 along = ToEuler(LookRotation(direction) * Euler({90, 0, 0}));
-    model.Cone(0.27f, 0.38f, 0.6f, {.at = wrist + direction * 0.2f, .euler = along, .color = look.glove})
-        .Torus(0.37f, 0.12f, {.at = wrist + direction * 0.52f, .euler = along, .color = look.cuff})
-        .Cone(0.35f, 0.62f, 8, {.at = wrist + direction * 4.5f, .euler = along, .color = look.sleeve})
-        .Torus(0.37f, 0.05f, {.at = wrist + direction * 0.95f, .euler = along, .color = look.sleeve.Shaded(0.7f)});
+void AddForearm(MeshBuilder& model, const HandLook& look, Sleeve sleeve, Vec3 wrist, Vec3 direction) {
+    const float length = sleeve == Sleeve::Long ? 3.4f : sleeve == Sleeve::Short ? 1.2f : 0;
+    model.Add(*MakeForearm(look, length), {.at = wrist, .euler = ToEuler(LookRotation(-Normalized(direction)))});
 }
 
-void AddFinger(MeshBuilder& model, const std::vector<Vec3>& joints, float radius, Color color) {
-    for (std::size_t i = 1; i < joints.size(); ++i) model.Capsule(joints[i - 1], joints[i], radius, {.color = color});
+void AddFinger(MeshBuilder& model, const HandLook& look, const std::vector<Vec3>& joints, float radius) {
+    const Vec3 tip = joints.back(), direction = Normalized(tip - joints[joints.size() - 2]);
+    for (std::size_t i = 1; i < joints.size(); ++i) {
+        model.Capsule(joints[i - 1], joints[i], radius, {.color = look.glove});
+        if (look.jointed && i > 1) model.Sphere(radius * 1.1f, {.at = joints[i - 1], .color = look.tipColor}, 8);
+    }
+    if (look.tip == HandLook::Tip::Capped) model.Sphere(radius * 1.08f, {.at = tip, .color = look.tipColor}, 8);
+    if (look.tip == HandLook::Tip::Claw) {
+        const Vec3 along = ToEuler(LookRotation(direction) * Euler({90, 0, 0}));
+        const Vec3 at = tip + direction * (radius * 0.7f + kClawLength / 2);
+        model.Cone(radius * 0.7f, 0.01f, kClawLength, {.at = at, .euler = along, .color = look.tipColor}, 6);
+    }
 }
 
-}  // namespace
-
-MeshPtr MakeGripHand(const HandLook& look) {
+MeshPtr MakeFist(const HandLook& look, Sleeve sleeve) {
     MeshBuilder model;
     model.RoundedBox({0.42f, 0.66f, 0.98f}, 0.2f, {.at = {0.42f, 0, -0.04f}, .euler = {0, -6, 12}, .color = look.glove},
                      3);
+    model.Add(*MakeEmblem(look), {.at = {0.51f, 0.27f, -0.06f}, .euler = {0, -6, -35}, .scale = {0.7f, 1, 1}});
 
     const float reach = kGripRadius + kFingerRadius * 0.8f;
     for (int finger = 0; finger < 4; ++finger) {
@@ -36,31 +45,62 @@ MeshPtr MakeGripHand(const HandLook& look) {
             const float out = joints.empty() ? reach + 0.08f : reach;
             joints.emplace_back(out * std::cos(Radians(angle)), out * std::sin(Radians(angle)), z);
         }
-        AddFinger(model, joints, kFingerRadius, look.glove.Shaded(finger % 2 == 0 ? 0.08f : 0));
+        AddFinger(model, look, joints, kFingerRadius);
     }
-    AddFinger(model, {{0.3f, -0.22f, -0.2f}, {-0.12f, -0.3f, 0.3f}, {-0.3f, -0.08f, 0.62f}}, 0.15f, look.glove);
-
-    AddForearm(model, look, {0.52f, -0.03f, -0.5f}, {0.36f, -0.08f, -1});
+    AddFinger(model, look, {{0.3f, -0.22f, -0.2f}, {-0.12f, -0.3f, 0.3f}, {-0.3f, -0.08f, 0.62f}}, 0.15f);
+    AddForearm(model, look, sleeve, {0.52f, -0.03f, -0.5f}, {0.36f, -0.08f, -1});
     return model.Build();
 }
 
-OpenHand MakeOpenHand(const HandLook& look) {
-    MeshBuilder palm;
-    palm.RoundedBox({0.92f, 0.38f, 0.84f}, 0.18f, {.color = look.glove}, 3);
-    AddFinger(palm, {{0.3f, -0.03f, -0.15f}, {0.6f, -0.05f, 0.1f}, {0.72f, -0.08f, 0.38f}}, 0.15f, look.glove);
-    for (const float x : {-0.2f, 0.f, 0.2f}) {
-        palm.Capsule({x * 0.8f, 0.18f, -0.15f}, {x, 0.18f, 0.17f}, 0.028f, {.color = look.glove.Shaded(-0.22f)}, 5);
-    }
-    AddForearm(palm, look, {-0.03f, 0, -0.4f}, {-0.3f, -0.08f, -1});
+MeshPtr MakePalm(const HandLook& look, Sleeve sleeve) {
+    MeshBuilder model;
+    model.RoundedBox({0.92f, 0.38f, 0.84f}, 0.18f, {.color = look.glove}, 3);
+    AddFinger(model, look, {{0.3f, -0.03f, -0.15f}, {0.6f, -0.05f, 0.1f}, {0.72f, -0.08f, 0.38f}}, 0.15f);
+    model.Add(*MakeEmblem(look), {.at = {0, 0.18f, 0}});
+    AddForearm(model, look, sleeve, {-0.03f, 0, -0.4f}, {-0.3f, -0.08f, -1});
+    return model.Build();
+}
 
-    MeshBuilder fingers;
+MeshPtr MakeFingers(const HandLook& look) {
+    MeshBuilder model;
     const float lengths[] = {0.44f, 0.58f, 0.64f, 0.57f};
     for (int finger = 0; finger < 4; ++finger) {
         const float x = -0.33f + 0.22f * static_cast<float>(finger), length = lengths[finger];
-        AddFinger(fingers, {{x, 0, 0}, {x * 1.2f, 0.03f, length * 0.55f}, {x * 1.32f, -0.09f, length}},
-                  kFingerRadius * 0.92f, look.glove);
+        AddFinger(model, look, {{x, 0, 0}, {x * 1.2f, 0.03f, length * 0.55f}, {x * 1.32f, -0.09f, length}},
+                  kFingerRadius * 0.92f);
     }
-    return {palm.Build(), fingers.Build(), {0, 0.02f, 0.34f}};
+    return model.Build();
+}
+
+MeshPtr MakePart(const HandLook& look, HandPart part, Sleeve sleeve) {
+    switch (part) {
+        case HandPart::Fist: return MakeFist(look, sleeve);
+        case HandPart::Palm: return MakePalm(look, sleeve);
+        default: return MakeFingers(look);
+    }
+}
+
+}  // namespace
+
+const MeshPtr& HandMesh(int skin, HandPart part, Sleeve sleeve) {
+    static std::map<std::tuple<int, HandPart, Sleeve>, MeshPtr> meshes;
+    MeshPtr& mesh = meshes[{skin, part, sleeve}];
+    if (!mesh) mesh = MakePart(HandLookOf(skin), part, sleeve);
+    return mesh;
+}
+
+Sprite HandPicture(int skin) {
+    static std::map<int, TexturePtr> pictures;
+    TexturePtr& picture = pictures[skin];
+    if (!picture) {
+        const Material material{.gloss = HandLookOf(skin).gloss};
+        const Portrait::Part palm{HandMesh(skin, HandPart::Palm, Sleeve::Short), material};
+        const Portrait::Part fingers{HandMesh(skin, HandPart::Fingers, Sleeve::Long), material,
+                                     glm::translate(Mat4{1}, kKnuckles) * glm::mat4_cast(Euler({-24, 0, 0}))};
+        picture =
+            Portrait{.parts = {palm, fingers}, .viewDirection = {0, -1, 0.3f}, .width = 384, .height = 576}.ToTexture();
+    }
+    return Sprite::FromTexture(picture);
 }
 
 }  // namespace sudsway::content

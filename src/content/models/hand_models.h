@@ -1,27 +1,25 @@
 #pragma once
 
 #include "platform/render/mesh.h"
+#include "platform/ui/sprite.h"
 
 namespace sudsway::content {
 
-/// The colours of a pair of gloves and sleeves.
-struct HandLook {
-    Color glove = Color::Hex(0xFFC933);
-    Color cuff = Color::Hex(0xFFF3C4);
-    Color sleeve = Color::Hex(0x3D7BE0);
-};
-
 /// The radius of what a fist closes round.
 inline constexpr float kGripRadius = 0.24f;
+/// Where the fingers of an open hand join its palm.
+inline const Vec3 kKnuckles{0, 0.02f, 0.34f};
 
-/// A right fist closed round the z axis, with its forearm running back and to the right.
-MeshPtr MakeGripHand(const HandLook& look);
-
-/// A left hand, palm down and pointing along z. The fingers are apart so that they can curl about their origin.
-struct OpenHand {
-    MeshPtr palm, fingers;
-    Vec3 knuckles;
+enum class HandPart {
+    Fist,     ///< A right one, closed round the z axis, with its forearm running back and to the right.
+    Palm,     ///< Of an open left hand that points along z, palm down.
+    Fingers,  ///< Of that hand. They curl about their origin.
 };
-OpenHand MakeOpenHand(const HandLook& look);
+
+enum class Sleeve { Long, Short, None };
+
+const MeshPtr& HandMesh(int skin, HandPart part, Sleeve sleeve);
+/// The open hand of a skin, held up.
+Sprite HandPicture(int skin);
 
 }  // namespace sudsway::content

@@ -2,6 +2,7 @@
 
 #include "content/data/catalogues.h"
 #include "content/data/level_catalogue.h"
+#include "content/screens/booster_hud.h"
 #include "content/screens/car_screens.h"
 #include "content/screens/fast_forward_panel.h"
 #include "content/screens/hud.h"
@@ -9,6 +10,7 @@
 #include "content/screens/level_complete_screen.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/menu.h"
+#include "content/screens/offers/popup_queue.h"
 #include "content/screens/overlays.h"
 #include "content/screens/reward_dialog_screen.h"
 #include "content/screens/three_step_tutorial.h"
@@ -45,9 +47,12 @@ void AddManagers(Node& scene) {
 
 void AddScreens(Node& scene) {
     meta::UI& ui = AddOverlays(scene);
-    AddFastForwardPanel(AddHud(scene, ui));
+    Node& duringRun = AddHud(scene, ui);
+    AddFastForwardPanel(duringRun);
+    AddBoosterHud(duringRun, ui);
     AddWashingHud(scene);
     const MenuParts menu = AddMenu(scene);
+    AddPopupQueue(scene, menu);
     AddWheel(scene, menu.rightColumn);
     ui.rentalAreaButton = AddRentalButton(menu.leftColumn);
     AddHighlighter(scene);

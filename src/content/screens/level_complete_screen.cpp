@@ -1,6 +1,7 @@
 #include "content/screens/level_complete_screen.h"
 
 #include "content/data/catalogues.h"
+#include "content/models/mascot_model.h"
 #include "content/screens/kit/kit.h"
 #include "content/screens/multiplier_gauge.h"
 #include "core/audio/audio_manager.h"
@@ -89,6 +90,16 @@ meta::HoseSkinBar& AddHoseBar(Node& page) {
     return bar;
 }
 
+/// The mascot, with a word under it.
+CanvasGroup& AddMascotHeader(Node& page, std::string words, Vec2 position) {
+    Node& header = AddRect(page, "MascotHeader", Placement::At(position, {}));
+    AddImage(header, "Mascot", MascotPicture(), Placement::At({0, 40}, {260, 260}));
+    AddLabel(header, std::move(words), Placement::At({0, -120}, {300, 64}), 54);
+    auto& group = header.Add<CanvasGroup>();
+    group.alpha = 0;
+    return group;
+}
+
 void AddBonusOffer(Node& page, LevelCompletePanel& panel) {
     Node& slider = AddRect(page, "MultiplierPanel");
     panel.AnimatedMultiplierPanel = slider.Require<RectTransform>();
@@ -126,6 +137,8 @@ void AddLevelCompleteScreen(Node& scene) {
     panel.innerLayout2->alpha = 0;
     panel.hoseSkinBar = AddHoseBar(second);
     AddBonusOffer(second, panel);
+    panel.nextContentUnlockCanvasGroup = AddMascotHeader(second, "Coming up!", {0, 710});
+    panel.nextProgressiveCanvasGroup = AddMascotHeader(second, "Great job!", {-350, 570});
 
     AddFirstPage(main, panel);
 }

@@ -1,8 +1,8 @@
 #include "content/templates/hose_hand.h"
 
 #include "content/data/catalogues.h"
-#include "content/models/hand_models.h"
 #include "content/models/hose_models.h"
+#include "content/templates/hand_skins.h"
 #include "content/templates/water_stream.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -45,9 +45,8 @@ runner::Hose& BuildHose(Node& node, int tier) {
 
 }  // namespace
 
-runner::PlayerHoseController& BuildHoseHand(Node& hand, Node& raycastOrigin) {
-    static const MeshPtr fist = MakeGripHand({});
-    hand.AddChild("Glove").Add<MeshRenderer>(fist, Material{.gloss = 0.5f});
+runner::PlayerHoseController& BuildHoseHand(Node& hand, Node& raycastOrigin, HandSide side) {
+    DressHand(hand.AddChild("Glove").SetLocalScale({side == HandSide::Left ? -1 : 1, 1, 1}), HandPart::Fist);
 
     auto& controller = hand.Add<runner::PlayerHoseController>();
     controller.hoseDataList = &Hoses();

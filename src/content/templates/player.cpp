@@ -1,8 +1,10 @@
 #include "content/templates/player.h"
 
-#include "content/models/hand_models.h"
 #include "content/screens/kit/theme.h"
+#include "content/templates/boosters.h"
+#include "content/templates/hand_skins.h"
 #include "content/templates/hose_hand.h"
+#include "content/templates/mascot.h"
 #include "content/templates/washer.h"
 #include "core/flow/game_manager.h"
 #include "core/layers.h"
@@ -12,7 +14,6 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/animator.h"
 #include "platform/render/camera.h"
-#include "platform/render/mesh_renderer.h"
 #include "runner/player/camera_controller.h"
 #include "runner/player/forward_movement.h"
 #include "runner/player/input_movement.h"
@@ -29,7 +30,6 @@ constexpr float kForwardSpeed = 8;
 constexpr float kSideSpeed = 1.3f;
 constexpr float kSideLimit = 3.3f;
 constexpr float kBodyRadius = 0.3f;
-constexpr float kHandHeight = 1.2f;
 /// Low enough for everything that stands on the runway.
 constexpr float kAimHeight = 0.6f;
 
@@ -69,13 +69,11 @@ void AddCameras(Node& scene, Node& character) {
 
 /// The free hand. Its node faces the roadside, where it throws bottles; the model is turned back to the front.
 Node& AddLeftHand(Node& origin) {
-    static const OpenHand model = MakeOpenHand({});
-    const Material rubber{.gloss = 0.5f};
     Node& hand = origin.AddChild("LeftHand", Vec3{0, 0, -0.246f}).SetLocalEuler({0, -90, 0});
     Node& palm = hand.AddChild("Facing").SetLocalEuler({0, 90, 0}).AddChild("Palm");
-    palm.Add<MeshRenderer>(model.palm, rubber);
-    Node& fingers = palm.AddChild("Fingers", model.knuckles);
-    fingers.Add<MeshRenderer>(model.fingers, rubber);
+    DressHand(palm, HandPart::Palm);
+    Node& fingers = palm.AddChild("Fingers", kKnuckles);
+    DressHand(fingers, HandPart::Fingers);
 
     hand.Add<Animator>().clips = {
         {.name = "Idle",
@@ -161,7 +159,8 @@ runner::PlayerController& AddCharacter(Node& scene) {
     ropes.Add<RopeUpdater>().solvers.emplace_back(solver);
 
     Node& character = root.AddChild("Character").SetLayer(core::layer::kPlayer);
-    character.Add<SphereCollider>(kBodyRadius, Vec3{0, kBodyRadius, 1.4f}).SetTrigger(true);
+    auto& collider = character.Add<SphereCollider>(kBodyRadius, Vec3{0, kBodyRadius, 1.4f});
+    collider.SetTrigger(true);
     auto& body = character.Add<RigidBody>();
     body.freezePosition = {true, false, true};
     body.freezeRotation = glm::bvec3{true};
@@ -178,6 +177,8 @@ runner::PlayerController& AddCharacter(Node& scene) {
     player.sideMovement = side;
     player.forwardSpeed = kForwardSpeed;
     player.sideSpeed = kSideSpeed;
+    player.playerCollider = collider;
+    player.progressiveModelController = AddMascot(character);
     player.finishParticles = AddConfetti(character);
 
     Node& aim = character.AddChild("Aim", Vec3{0, kAimHeight, 0});
@@ -193,6 +194,7 @@ runner::PlayerController& AddCharacter(Node& scene) {
     player.RightHand = character.AddChild("RightHand").SetActive(false);
     player.pressureWasherMain = BuildWasherHand(*player.RightHand);
 
+    AddBoosters(character, aim, *player.LeftHand->Find("Facing"));
     AddMoneyStack(root, character);
     return player;
 }

@@ -7,6 +7,7 @@
 #include "core/save/player_data.h"
 #include "level/platform_mesh.h"
 #include "level/treadmill.h"
+#include "meta/progressive/progressive_models.h"
 #include "meta/scenery/camera_color_selector.h"
 #include "platform/physics/collider.h"
 #include "platform/render/environment.h"
@@ -29,6 +30,9 @@ constexpr Sky kSkies[] = {
 };
 
 constexpr Color kRainySky = Color::Hex(0x6F86A8);
+/// Turns the blue kerbs violet.
+constexpr Color kProgressiveKerbGlow = Color::Hex(0x900030);
+constexpr Color kProgressiveChannel = Color::Hex(0xA8FFD8);
 
 MeshRenderer& AddUnshadowing(Node& parent, std::string name, MeshPtr mesh, Material material) {
     auto& renderer = parent.AddChild(std::move(name)).Add<MeshRenderer>(std::move(mesh), std::move(material));
@@ -39,8 +43,15 @@ MeshRenderer& AddUnshadowing(Node& parent, std::string name, MeshPtr mesh, Mater
 }  // namespace
 
 MeshRenderer& BuildRunwayLook(Node& stretch, const Material& tiles) {
-    AddUnshadowing(stretch, "Sides", RunwaySides(), {.gloss = 0.6f});
-    AddUnshadowing(stretch, "Channel", ChannelWater(), {.color = theme::kWaterPale, .gloss = 0.9f});
+    auto& sides = stretch.Add<meta::PlatformSpesificMaterial>();
+    sides.activeRenderer = AddUnshadowing(stretch, "Sides", RunwaySides(), {});
+    sides.androidMaterial = {.gloss = 0.6f};
+    sides.progressiveMaterialAndroid = {.emission = kProgressiveKerbGlow, .gloss = 0.9f};
+
+    auto& channel = stretch.Add<meta::ProgressiveMaterialUpdater>();
+    channel.targetRenderer =
+        AddUnshadowing(stretch, "Channel", ChannelWater(), {.color = theme::kWaterPale, .gloss = 0.9f});
+    channel.targetMaterial = {.color = kProgressiveChannel, .gloss = 1};
     return AddUnshadowing(stretch, "Floor", RunwayFloor(), tiles);
 }
 

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "content/data/catalogues.h"
-#include "content/models/hand_models.h"
 #include "content/models/washer_models.h"
 #include "content/templates/dirt_area.h"
+#include "content/templates/hand_skins.h"
 #include "content/templates/washer_spray.h"
 #include "platform/audio/synth.h"
 #include "platform/render/mesh_renderer.h"
@@ -44,9 +44,8 @@ Node& AddAimed(Node& facing, std::string name) {
 }
 
 Node& AddGlove(Node& parent) {
-    static const MeshPtr fist = MakeGripHand({});
     Node& glove = AddAimed(AddFacing(parent), "Glove");
-    glove.Add<MeshRenderer>(fist, Material{.gloss = 0.5f});
+    DressHand(glove, HandPart::Fist);
     return glove;
 }
 

@@ -1,5 +1,6 @@
 #include "content/templates/water_bottle.h"
 
+#include "content/data/catalogues.h"
 #include "content/models/bottle_models.h"
 #include "content/object_ids.h"
 #include "content/screens/kit/kit.h"
@@ -10,6 +11,7 @@
 #include "core/layers.h"
 #include "level/bottles/inside_bottle_controller.h"
 #include "level/bottles/water_bottle_group.h"
+#include "meta/hud/bucket_water_color.h"
 #include "platform/effects/liquid_volume.h"
 #include "platform/effects/particle_system.h"
 #include "platform/render/mesh_renderer.h"
@@ -51,6 +53,10 @@ void AddCrack(level::WaterBottle& bottle) {
     bottle.leakParticle =
         AddDrops(marker.AddChild("Leak", -kForward * kBottleRadius).SetLocalEuler({-15, 150, 0}), 55, 3);
     bottle.leakParticle->material.order = 1;
+
+    auto& leakColor = marker.Add<meta::BucketWaterColor>();
+    leakColor.colorDataList = &LiquidColors();
+    leakColor.crackWaterParticle = bottle.leakParticle;
 }
 
 void AddWaterEffects(level::WaterBottle& bottle) {

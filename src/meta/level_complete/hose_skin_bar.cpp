@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "core/popups/popup_manager.h"
 #include "core/remote_variables.h"
 #include "core/save/player_data.h"
+#include "meta/offers/equipment_offers.h"
 #include "meta/upgrades/upgrade_tracks.h"
 #include "platform/tween/node_tweens.h"
 #include "platform/ui/image.h"
@@ -26,6 +28,15 @@ double StepPerLevel() {
     return levels == 0 ? 0 : kFull / levels;
 }
 
+void OfferHose() {
+    if (RemoteVariables::display_hose_progress_after_reject()) {
+        // A declined hose comes up again after that many levels.
+        const double setback = RemoteVariables::same_hose_reoffer_frequency() * StepPerLevel();
+        PlayerData::HoseSkinProgress.Set(TruncateToInt(kFull - setback));
+    }
+    core::PopupManager::instance->ShowUpgradeHosePopup();
+}
+
 }  // namespace
 
 bool HoseSkinBar::HasNextHose() const {
@@ -34,7 +45,7 @@ bool HoseSkinBar::HasNextHose() const {
 
 void HoseSkinBar::Start() {
     if (HasNextHose()) {
-        imgProgress->sprite = hoses->GetDataByLevel(PlayerData::HoseSkinLevel() + 1).sprite;
+        imgProgress->sprite = UpgradeHosePopup::instance->GetHoseUI(PlayerData::HoseSkinLevel() + 1).sprite;
         imgProgressBackground->sprite = imgProgress->sprite;
     }
     HoseUpgrade::OnUpgraded.Subscribe(this, [] { PlayerData::HoseSkinProgress.Set(0); });
@@ -65,11 +76,7 @@ void HoseSkinBar::Complete() {
     TweenLocalMove(node(), finalPosition->localPosition(), kMoveSeconds).SetEase(Ease::InOutSine);
     TweenScale(node(), kFinalScale, kMoveSeconds).SetEase(Ease::InOutSine);
 
-    if (PlayerData::HoseSkinProgress() == kFull && RemoteVariables::display_hose_progress_after_reject()) {
-        // A declined hose comes up again after that many levels.
-        const double setback = RemoteVariables::same_hose_reoffer_frequency() * StepPerLevel();
-        PlayerData::HoseSkinProgress.Set(TruncateToInt(kFull - setback));
-    }
+    if (PlayerData::HoseSkinProgress() == kFull) OfferHose();
     if (const auto onComplete = std::exchange(onComplete_, nullptr)) onComplete();
 }
 

@@ -11,6 +11,7 @@
 #include "meta/feedback/button_effects.h"
 #include "meta/level_complete/animated_multiplier.h"
 #include "meta/level_complete/hose_skin_bar.h"
+#include "meta/progressive/progressive_utility.h"
 #include "platform/scene/app.h"
 #include "platform/tween/node_tweens.h"
 #include "platform/ui/button.h"
@@ -89,8 +90,15 @@ void LevelCompletePanel::ShowSecond() {
     btnTapToContinue->node().SetActive(false);
     innerLayout1->interactable = innerLayout1->blocksRaycasts = false;
     TweenFade(*innerLayout1, 0, kPageFadeSeconds).SetEase(Ease::InSine).OnComplete(this, [this] {
+        ShowHeader(*nextContentUnlockCanvasGroup);
         TweenFade(*innerLayout2, 1, kPageFadeSeconds).SetEase(Ease::OutSine).OnComplete(this, [this] { RunHoseBar(); });
     });
+}
+
+void LevelCompletePanel::ShowHeader(CanvasGroup& header) {
+    if (!ProgressiveUtility::IsActive()) return;
+    nextContentUnlockCanvasGroup->alpha = nextProgressiveCanvasGroup->alpha = 0;
+    header.alpha = 1;
 }
 
 void LevelCompletePanel::RunHoseBar() {
@@ -107,6 +115,7 @@ void LevelCompletePanel::ShowAnimatedMultiplier() {
     animatedMultiplier->Activate(TruncateToInt(*PlayerData::LevelEarnedMoney));
     Pulse(*btnClaim->node().parent());
     TweenScale(btnNoThanks->node(), 1, kPopSeconds).SetEase(Ease::OutBack).SetDelay(kDeclineDelay);
+    ShowHeader(*nextProgressiveCanvasGroup);
 }
 
 void LevelCompletePanel::Claim() {

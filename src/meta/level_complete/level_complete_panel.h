@@ -18,6 +18,8 @@ public:
     Ref<Button> btnTapToContinue;
 
     Ref<CanvasGroup> innerLayout2;
+    /// In the progressive look, the headers of the hose bar and of the multiplier. They are clear at first.
+    Ref<CanvasGroup> nextContentUnlockCanvasGroup, nextProgressiveCanvasGroup;
     Ref<HoseSkinBar> hoseSkinBar;
     /// As wide as the screen, and it holds the rest of these.
     Ref<RectTransform> AnimatedMultiplierPanel;
@@ -43,6 +45,7 @@ private:
 
     void ChooseHoseBar();
     void RunHoseBar();
+    void ShowHeader(CanvasGroup& header);
 
     Stage stage_ = Stage::Hidden;
 };

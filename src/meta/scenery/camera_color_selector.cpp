@@ -2,6 +2,7 @@
 
 #include "core/save/player_data.h"
 #include "platform/tween/tween.h"
+#include "runner/abilities/rain.h"
 
 namespace sudsway::meta {
 namespace {
@@ -13,6 +14,12 @@ constexpr float kHorizonPaleness = 0.72f;
 
 Color CameraColorSelector::HorizonOf(Color sky) {
     return sky.Shaded(kHorizonPaleness);
+}
+
+void CameraColorSelector::Start() {
+    ShowLevelColor();
+    runner::Rain::Used.Subscribe(this, &CameraColorSelector::ShowRainColor);
+    runner::Rain::Ended.Subscribe(this, &CameraColorSelector::ShowLevelColor);
 }
 
 void CameraColorSelector::ShowLevelColor() {

@@ -22,7 +22,9 @@ public:
     void ShowRainColor() { FadeTo(rainColor); }
 
 private:
-    void Start() override { ShowLevelColor(); }
+    /// Ahead of the buttons that bring back the rain of a timed unlock.
+    int executionOrder() const override { return -1; }
+    void Start() override;
     void FadeTo(Color sky);
 };
 

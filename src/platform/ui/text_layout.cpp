@@ -10,6 +10,8 @@ namespace sudsway::platform {
 namespace {
 
 constexpr std::u32string_view kOpenTag = U"<color=#";
+constexpr std::u32string_view kGreenTag = U"<color=green>";
+constexpr Color kGreen = Color::Hex(0x14A83C);
 constexpr std::u32string_view kCloseTag = U"</color>";
 /// Heavy letters need a little air, or their outlines swallow each other.
 constexpr float kTracking = 0.012f;
@@ -19,9 +21,13 @@ constexpr float kSmallestWrappedSize = 8;
 /// Lets a text fit a rectangle that was sized from its own measure.
 constexpr float kSlack = 1.0001f;
 
-/// Reads "<color=#RRGGBB>" or "<color=#RRGGBBAA>" off the front of `text`.
+/// Reads "<color=#RRGGBB>", "<color=#RRGGBBAA>" or "<color=green>" off the front of `text`.
 std::optional<Color> TakeOpenTag(std::u32string_view& text) {
     constexpr std::size_t kMostDigits = 8;
+    if (text.starts_with(kGreenTag)) {
+        text.remove_prefix(kGreenTag.size());
+        return kGreen;
+    }
     if (!text.starts_with(kOpenTag)) return std::nullopt;
     const std::string rest = EncodeUtf8(text.substr(kOpenTag.size(), kMostDigits + 1));
     std::uint32_t value = 0;

@@ -9,6 +9,7 @@
 #include "meta/upgrades/upgrade_tracks.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
+#include "runner/abilities/doubling_abilities.h"
 #include "runner/hose/water_target.h"
 #include "runner/player/player_controller.h"
 
@@ -39,8 +40,9 @@ IPower* GateSourceOf(level::BonusType type) {
 }  // namespace
 
 float PlayerHoseController::Power() const {
-    return AllPowerMultiplier * (PlayerData::HosePower().PowerValue() + PlayerData::GatePower().PowerValue() +
-                                 PlayerData::BattlePassPower().PowerValue() + PlayerData::UpgradePower().PowerValue());
+    return AllPowerMultiplier * static_cast<float>(*DoublePower::Multiplier) *
+           (PlayerData::HosePower().PowerValue() + PlayerData::GatePower().PowerValue() +
+            PlayerData::BattlePassPower().PowerValue() + PlayerData::UpgradePower().PowerValue());
 }
 
 float PlayerHoseController::Rate() const {
@@ -50,8 +52,9 @@ float PlayerHoseController::Rate() const {
 }
 
 float PlayerHoseController::Length() const {
-    return PlayerData::HoseRange().PowerValue() + PlayerData::BattlePassRange().PowerValue() +
-           PlayerData::GateRange().PowerValue();
+    return static_cast<float>(*DoubleRange::Multiplier) *
+           (PlayerData::HoseRange().PowerValue() + PlayerData::BattlePassRange().PowerValue() +
+            PlayerData::GateRange().PowerValue());
 }
 
 void PlayerHoseController::Start() {
@@ -68,6 +71,8 @@ void PlayerHoseController::Start() {
     });
     HoseWater::OnWaterHitTarget.Subscribe(this, &PlayerHoseController::OnWaterHit);
     core::GameManager::OnLevelCompleted.Subscribe(this, &PlayerHoseController::HideHose);
+    DoubleRange::Used.Subscribe(this, &PlayerHoseController::AdjustLength);
+    DoubleRange::Ended.Subscribe(this, &PlayerHoseController::AdjustLength);
     meta::LiquidColorUpgrade::OnUpgraded.Subscribe(this, &PlayerHoseController::WearLiquidColor);
     meta::HoseUpgrade::OnUpgraded.Subscribe(this, [this] {
         isActivated_ = false;

@@ -3,7 +3,11 @@
 #include "core/flow/game_manager.h"
 #include "meta/cars/washable_car.h"
 #include "meta/feedback/floating_text.h"
+#include "meta/progressive/progressive_models.h"
+#include "meta/progressive/progressive_utility.h"
+#include "platform/physics/collider.h"
 #include "platform/tween/node_tweens.h"
+#include "runner/abilities/extra_hands.h"
 #include "runner/hose/player_hose_controller.h"
 #include "runner/player/forward_movement.h"
 
@@ -13,6 +17,8 @@ namespace {
 constexpr float kKnockBackDistance = 5;
 constexpr float kKnockBackSeconds = 0.3f;
 constexpr float kHandTurnSeconds = 0.3f;
+/// The mascot runs to the right of the hose.
+constexpr float kProgressiveColliderX = 0.91f;
 
 }  // namespace
 
@@ -22,6 +28,8 @@ void PlayerController::Awake() {
     *CanMoveForward = *CanMoveLeft = *CanMoveRight = true;
     core::GameManager::OnLevelStarted.SubscribeWhileEnabled(this, &PlayerController::OnLevelStarted);
     meta::WashableCar::CarWashed.SubscribeWhileEnabled(this, &PlayerController::OnCarWashed);
+    SecondPressureWasher::OnActivated.SubscribeWhileEnabled(this, &PlayerController::ActivateSecondWasher);
+    SecondPressureWasher::OnDisabled.SubscribeWhileEnabled(this, &PlayerController::DisableSecondWasher);
 }
 
 void PlayerController::Start() {
@@ -35,6 +43,12 @@ void PlayerController::Start() {
 void PlayerController::OnLevelStarted() {
     forwardMovement->speed = forwardSpeed;
     sideMovement->speed = sideSpeed;
+    if (!meta::ProgressiveUtility::IsActive()) return;
+
+    progressiveModelController->node().SetActive(true);
+    progressiveModelController->SetActiveMovementAnimation(true);
+    const Vec3 center = playerCollider->center();
+    playerCollider->SetCenter({kProgressiveColliderX, center.y, center.z});
 }
 
 void PlayerController::SetState(PlayerState state) {

@@ -18,8 +18,9 @@ enum class GroundEffectType;
 }  // namespace sudsway::level
 
 namespace sudsway::meta {
+class ProgressiveModelController;
 class WashableCar;
-}
+}  // namespace sudsway::meta
 
 namespace sudsway::runner {
 
@@ -68,6 +69,8 @@ public:
     /// What the movers get when the level starts.
     float forwardSpeed = 0, sideSpeed = 0;
     Ref<ParticleSystem> finishParticles;
+    Ref<Collider> playerCollider;
+    Ref<meta::ProgressiveModelController> progressiveModelController;
 
     Ref<Node> LeftHandOrigin, LeftHand;
     /// The hand that holds the pressure washer, and its two poses.

@@ -10,6 +10,7 @@
 #include "platform/effects/line_renderer.h"
 #include "platform/scene/time.h"
 #include "platform/text/numbers.h"
+#include "runner/abilities/doubling_abilities.h"
 #include "runner/player/input_movement.h"
 #include "runner/washer/dirt_effect_generator.h"
 #include "runner/washer/ground_checker.h"
@@ -33,6 +34,7 @@ constexpr float kTextSeconds = 2;
 /// How many texts a main washer's lies under, which leaves the second washer's on top.
 constexpr int kMainTextDepth = 10;
 constexpr float kCleanPointScale = 0.8f;
+constexpr float kDoubledPointOffset = 50;
 
 void ChooseWashingSteering() {
     const int controlType = RemoteVariables::pressure_control_type();
@@ -149,10 +151,12 @@ void PressureWasher::CollectCp() {
     const meta::Reward point{
         .Type = meta::RewardType::CleanPoint, .Amount = 1, .End = meta::UI::GetLeaderboardButton()};
     const Vec2 start = core::Extensions::WorldToCanvasPosition(painter->node().position());
-    point.Move({start, 0}, kCleanPointScale, [](const meta::Reward& arrived) {
+    const Vec2 apart{*DoubleCP::Active ? kDoubledPointOffset : 0, 0};
+    point.Move({start - apart, 0}, kCleanPointScale, [](const meta::Reward& arrived) {
         core::AudioManager::Play(&core::AudioManager::collectItem);
         arrived.Execute();
     });
+    if (*DoubleCP::Active) point.Move({start + apart, 0}, kCleanPointScale, &meta::Reward::Execute);
 }
 
 }  // namespace sudsway::runner

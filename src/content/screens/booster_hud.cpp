@@ -1,0 +1,103 @@
+#include "content/screens/booster_hud.h"
+
+#include "content/data/abilities.h"
+#include "content/screens/kit/kit.h"
+#include "meta/rewards/reward_views.h"
+#include "runner/abilities/ability_widgets.h"
+#include "runner/abilities/double_pressure_offer_bar.h"
+
+namespace sudsway::content {
+namespace {
+
+using runner::AbilityType;
+
+/// From the side of the screen.
+constexpr float kInset = theme::kMargin + 75;
+/// From the bottom edge: the lowest place clears the upgrade cards, and the highest the menu's columns.
+constexpr float kLowestPlace = 700, kButtonSpacing = 190, kCardSpacing = 110;
+const Vec2 kBoosterButtonSize{140, 140};
+
+runner::AbilityTimer& AddCountdown(Node& timer, const Placement& placement) {
+    const BarParts bar = AddBar(timer, placement, theme::kGood);
+    bar.label.fontSize = theme::kSmallestText;
+    auto& countdown = timer.SetActive(false).Add<runner::AbilityTimer>();
+    countdown.durationCounter = bar.label;
+    countdown.fillBar = bar.fill;
+    return countdown;
+}
+
+void AddVideoBadge(Node& button) {
+    auto& badge = button.Add<meta::RewardedImage>();
+    badge.imgRewarded = AddIcon(button, "video", Placement::At({8, -14}, {64, 64}, anchor::kTopLeft));
+    badge.rewardedSprite = badge.imgRewarded->sprite;
+    badge.skipTicketSprite = Sprite::Icon("ticket");
+}
+
+template <typename Kind = runner::AbilityButton>
+Kind& AddBoosterButton(Node& hud, AbilityType type, std::string caption, float place) {
+    runner::AbilityData& data = Booster(type);
+    const Vec2 position{-kInset, kLowestPlace + place * kButtonSpacing};
+    Node& root = AddRect(hud, data.objectName, Placement::At(position, kBoosterButtonSize, anchor::kBottomRight));
+
+    const ButtonParts face = AddRoundButton(root, data.Name, Placement::At({}, kBoosterButtonSize),
+                                            {.label = std::move(caption), .icon = "drop", .color = theme::kReward});
+    face.icon.sprite = data.ButtonImage;
+    AddVideoBadge(face.node());
+
+    Node& timer = AddRect(root, "Timer");
+    AddImage(timer, "Icon", data.ButtonImage, Placement::At({0, 16}, {116, 116}));
+    auto& button = root.Add<Kind>();
+    button.data = data;
+    button.layout = root.Add<CanvasGroup>();
+    button.buttonBase = face.node();
+    button.abilityTimer = AddCountdown(timer, Placement::At({0, -60}, {176, 50}));
+    return button;
+}
+
+void AddBoosterCard(Node& hud, AbilityType type, float place) {
+    runner::AbilityData& data = Booster(type);
+    const Vec2 position{kInset + 10, kLowestPlace - 20 + place * kCardSpacing};
+    Node& root = AddRect(hud, data.objectName, Placement::At(position, {}, anchor::kBottomLeft));
+    Node& timer = AddRect(root, "Timer");
+
+    auto& card = root.Add<runner::AbilityContainer>();
+    card.data = data;
+    card.layout = root.Add<CanvasGroup>();
+    card.abilityTimer = AddCountdown(timer, Placement::At({70, 0}, {160, 46}));
+    AddImage(timer, "Icon", data.ButtonImage, Placement::At({-36, 0}, {80, 80}));
+}
+
+void AddDoubleWasherBar(Node& hud) {
+    runner::AbilityData& data = Booster(AbilityType::doublePressureWasher);
+    Node& root = AddTile(hud, "DoubleWasherBar", Placement::At({0, -560}, {900, 220}, anchor::kTop)).node();
+    auto& bar = root.Add<runner::DoublePressureOfferBar>();
+    bar.layout = root.Add<CanvasGroup>();
+    bar.abilityData = data;
+
+    for (const float x : {84.f, 140.f})
+        AddImage(root, "Washer", data.ButtonImage, Placement::At({x, 6}, {130, 130}, anchor::kLeft));
+    AddPanelLabel(root, data.Name, Placement::At({-60, 36}, {340, 70}), 54);
+    bar.timerProgressBar = AddBar(root, Placement::At({-60, -34}, {330, 40}), theme::kWater).fill;
+
+    const Placement button = Placement::At({-175, 6}, theme::kSmallButtonSize, anchor::kRight);
+    bar.btnUse = AddVideoButton(root, "Video", button, "Get").button;
+    bar.btnFreeUse = AddButton(root, "Free", button, {"Free"}).button;
+}
+
+}  // namespace
+
+void AddBoosterHud(Node& duringRun, meta::UI& ui) {
+    auto& second = AddBoosterButton<runner::ExtraHoseAbilityButton>(duringRun, AbilityType::doubleHose, "Double", 0);
+    ui.doubleWaterAbilityButton = second.node();
+    ui.rainfallAbilityButton = AddBoosterButton(duringRun, AbilityType::rain, "Rain", 1).node();
+    // It has a place of its own, because the second hose's timer may stay.
+    second.enableAbilityOnUse = AddBoosterButton(duringRun, AbilityType::tripleHose, "Triple", 2);
+    second.enableAbilityOnUse->node().SetActive(false);
+
+    AddBoosterCard(duringRun, AbilityType::DoubleCleaningPoint, 0);
+    AddBoosterCard(duringRun, AbilityType::doublePower, 1);
+    AddBoosterCard(duringRun, AbilityType::DoubleRange, 2);
+    AddDoubleWasherBar(duringRun);
+}
+
+}  // namespace sudsway::content
