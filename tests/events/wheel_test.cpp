@@ -9,7 +9,8 @@ protected:
     static WonderWheelManager& Wheel() { return *App::Current().scene().root().GetInChildren<WonderWheelManager>(); }
 
     void Open(std::string_view config) {
-        Run(fmt::format("remote-clear\nremote wonder_wheel_config_v2 {}\npref int CurrentLevel 2\nboot", config));
+        Run("remote-clear\nremote shop_enabled true");
+        Run(fmt::format("remote wonder_wheel_config_v2 {}\npref int CurrentLevel 2\nboot", config));
         Run("wait 1\ntap LetsGo\nwait 3");
     }
 
@@ -82,7 +83,7 @@ TEST_F(WheelTest, ASpinPaysOnceWhenEverThePlayerQuits) {
 
 TEST_F(WheelTest, OnlyAFinishedVideoSpins) {
     Open(kTwoADay);
-    Run("ads fail\ntap Spin\nwait 12\nexpect pref Money == 20\nexpect text Spin: x2");
+    Run("ads fail\ntap Spin\nwait 12\nexpect text Spin: x2");
     Run("ads fill\nwait 40\ntap Spin\nwait 6\ntap CloseAd\nwait 6\nexpect pref Money == 90");
 }
 

@@ -51,7 +51,7 @@ TEST_F(AdPlacementTest, ACardTakesItsTicketAndThenOnlyAWatchedVideo) {
 }
 
 TEST_F(AdPlacementTest, AClaimPaysForAWatchedVideoAndNoInterstitialFollowsIt) {
-    Run("pref float Money 0\npref int CurrentLevel 3\nboot");
+    Run("remote DailyLoginActive false\npref float Money 0\npref int CurrentLevel 3\nboot");
     ReachMultiplier();
     Run("tap Claim\nwait 0.5\ntap SkipAd\nwait 2\nexpect pref Money == 0\ntap Claim");
     const float multi = Scene::Find<AnimatedMultiplier>()->multi;

@@ -20,6 +20,8 @@ namespace {
 
 /// Game seconds after which the player gives up on a screen, and on a run.
 constexpr double kScreenPatience = 120, kRunPatience = 900;
+/// The next popup opens only when the last has faded out.
+constexpr double kGapBetweenPopups = 0.2;
 constexpr int kMostPurchases = 200;
 /// A popup may open under the finger.
 constexpr int kMostStartTries = 3;
@@ -55,7 +57,12 @@ class Player {
 public:
     Player(Session& session, Style style) : session_(session), style_(style) {}
 
-    void ReachMenu() { AnswerUntil(IsMenuClear, "the menu"); }
+    void ReachMenu() {
+        while (!IsMenuClear()) {
+            AnswerUntil(IsMenuClear, "the menu");
+            session_.Wait(kGapBetweenPopups);
+        }
+    }
 
     void Start() {
         for (int tries = 0; tries < kMostStartTries && !IsRunning(); ++tries) {
@@ -117,9 +124,10 @@ private:
     bool Answer() {
         if (FollowTutorial() || TakeVideo()) return true;
         const std::vector<Ref<Button>> buttons = VisibleButtons();
-        for (const std::string_view name : {"CloseAd", "SkipAd", "Continue", "Decline", "Close"}) {
+        for (const std::string_view name : {"CloseAd", "SkipAd", "Continue", "CollectTier", "Decline", "Close"}) {
             // A skipped video does not pay, so whoever takes videos sits through every ad.
             if (name == "SkipAd" && style_ == Style::Ads) continue;
+            if (name == "CollectTier" && style_ == Style::Idle) continue;
             for (const Ref<Button>& button : buttons) {
                 if (button->node().name != name || !CanPress(*button)) continue;
                 Press(*button);

@@ -1,17 +1,23 @@
 #include "content/scenes/level_scene.h"
 
 #include "content/data/catalogues.h"
+#include "content/data/divisions.h"
 #include "content/data/level_catalogue.h"
+#include "content/models/profile_pictures.h"
+#include "content/screens/battle_pass_screen.h"
 #include "content/screens/booster_hud.h"
 #include "content/screens/car_screens.h"
+#include "content/screens/daily_login_screen.h"
 #include "content/screens/fast_forward_panel.h"
 #include "content/screens/hud.h"
 #include "content/screens/kit/kit.h"
+#include "content/screens/leaderboard_screen.h"
 #include "content/screens/level_complete_screen.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/menu.h"
 #include "content/screens/offers/popup_queue.h"
 #include "content/screens/overlays.h"
+#include "content/screens/profile_screen.h"
 #include "content/screens/reward_dialog_screen.h"
 #include "content/screens/three_step_tutorial.h"
 #include "content/screens/tutorial_screens.h"
@@ -35,6 +41,10 @@ void AddManagers(Node& scene) {
     auto& setup = scene.AddChild("GameSetup").Add<core::GameSetup>();
     setup.currencyVisualDatas = RewardIcons();
     setup.tutorialGroups = TutorialGroups();
+    setup.divisionVisualDatas = DivisionVisuals();
+    setup.avatarDatas = ProfileIcons(meta::ProfileIconType::avatar);
+    setup.borderDatas = ProfileIcons(meta::ProfileIconType::border);
+    setup.backgroundDatas = ProfileIcons(meta::ProfileIconType::background);
     scene.AddChild("GameManager").Add<core::GameManager>();
     scene.AddChild("PlaytimeCounter").Add<core::PlaytimeCounter>();
     scene.AddChild("AudioManager", BuildAudioManager);
@@ -52,7 +62,9 @@ void AddScreens(Node& scene) {
     AddBoosterHud(duringRun, ui);
     AddWashingHud(scene);
     const MenuParts menu = AddMenu(scene);
-    AddPopupQueue(scene, menu);
+    core::PopupManager& popups = AddPopupQueue(scene, menu);
+    popups.battlePassPopup = AddBattlePass(scene, menu, ui);
+    popups.dailyLoginRewardManager = AddDailyLogin(scene);
     AddWheel(scene, menu.rightColumn);
     ui.rentalAreaButton = AddRentalButton(menu.leftColumn);
     AddHighlighter(scene);

@@ -63,13 +63,13 @@ events::BattlePassTierProgressItem& BuildProgressRow(Node& root) {
     root.Add<RectTransform>(Placement::At({}, {140, kCardSize.y}));
     auto& row = root.Add<events::BattlePassTierProgressItem>();
 
-    // It runs from the tier above down to this one's star.
+    // It runs from the tier above down to this one's badge.
     Image& track = AddImage(root, "Track", skin::BarTrack(), Placement::At({0, 104}, {40, 104}));
     row.fillBar = AddImage(track.node(), "Fill", skin::Rounded(13), Placement::Fill({7, 7}), theme::kMoney);
     row.fillBar->fill = Image::Fill::TopToBottom;
 
-    Node& star = AddIcon(root, "star", Placement::At({0, 22}, {116, 116})).node();
-    row.tierCount = AddLabel(star, "", Placement::At({0, -4}, {60, 50}), 42);
+    Node& badge = AddImage(root, "Badge", skin::Dot(theme::kHeader), Placement::At({0, 22}, {96, 96})).node();
+    row.tierCount = AddLabel(badge, "", Placement::Fill(Vec2{16}));
     AddIcon(root, "chest", Placement::At({-36, -48}, {42, 42}));
     row.expCount = AddPanelLabel(root, "", Placement::At({22, -48}, {66, 40}), theme::kSmallText);
     return row;

@@ -14,7 +14,7 @@ namespace {
 using events::BattlePassController;
 using events::ProgressPopup;
 
-const Vec2 kWindowSize{980, 1640};
+const Vec2 kWindowSize{980, 1540};
 const Vec2 kButtonSlotSize{160, 170};
 /// The room above the ladder, in the window's body.
 constexpr float kHeadHeight = 300;

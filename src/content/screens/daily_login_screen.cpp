@@ -11,11 +11,10 @@ namespace {
 
 using events::DailyLoginRewardManager;
 
-// The slots and the buttons open to 0.85 of their size, so they are laid out larger than they show.
-const Vec2 kSheetSize{940, 1380};
+const Vec2 kSheetSize{940, 1400};
+// The manager opens the parts to less than their full size, so they are laid out larger than they show.
 const Vec2 kSlotSize{310, 370};
 const Vec2 kLastSlotSize{970, 370};
-const Vec2 kClaimSize{580, 180};
 constexpr int kColumns = 3;
 constexpr int kFlyingCoins = 6;
 constexpr int kPicturedHose = 3;
@@ -85,13 +84,18 @@ Node& AddPopInPart(Node& sheet, std::string name, Vec2 position, Vec2 from) {
     return AddRect(sheet, std::move(name), Placement::At(position, {}, from)).SetLocalScale(0);
 }
 
+/// What is added to the result has its own size once `part` has opened.
+Node& AtFullSize(Node& part) {
+    return part.AddChild("FullSize").SetLocalScale(1 / DailyLoginRewardManager::kPartScale);
+}
+
 void AddButtons(Node& sheet, DailyLoginRewardManager& manager) {
-    manager.claimButton = AddPopInPart(sheet, "ClaimButton", {0, 140}, anchor::kBottom);
-    AddButton(*manager.claimButton, "Continue", Placement::At({}, kClaimSize), {"Claim"})
+    manager.claimButton = AddPopInPart(sheet, "ClaimButton", {0, 126}, anchor::kBottom);
+    AddButton(AtFullSize(*manager.claimButton), "Continue", Placement::At({}, theme::kButtonSize), {"Claim"})
         .button.OnClick.Subscribe(&manager, &DailyLoginRewardManager::CollectCurrentDayReward);
 
     manager.closeButton = AddPopInPart(sheet, "CloseButton", {-22, -22}, anchor::kTopRight);
-    AddCloseButton(manager.closeButton->AddChild("Enlarged").SetLocalScale(1.18f), {})
+    AddCloseButton(AtFullSize(*manager.closeButton), {})
         .button.OnClick.Subscribe(&manager, &DailyLoginRewardManager::ClosePanel);
 }
 
@@ -105,7 +109,7 @@ DailyLoginRewardManager& AddDailyLogin(Node& scene) {
 
     manager.baseBackgroundImage = AddImage(panel, "Background", {}, Placement::Fill(), theme::kDim.WithAlpha(0));
     manager.baseBackgroundImage->raycastTarget = true;
-    Node& layout = AddRect(panel, "Layout", Placement::At({0, -40}, kSheetSize));
+    Node& layout = AddRect(panel, "Layout", Placement::At({0, -20}, kSheetSize));
     manager.backgroundIconImage = AddIcon(layout, "gift", Placement::At({0, 130}, {200, 200}, anchor::kTop));
     manager.componentObj = AddPanel(layout, Placement::Fill());
     manager.componentObj->color.a = 0;
@@ -116,15 +120,15 @@ DailyLoginRewardManager& AddDailyLogin(Node& scene) {
     // It covers the wallet, which the backdrop dims.
     manager.currentMoneyAmountObj =
         AddPopInPart(panel, "Money", {-theme::kMargin - theme::kPillSize.x / 2, -100}, anchor::kTopRight);
-    const PillParts money =
-        AddPill(*manager.currentMoneyAmountObj, "Pill", Placement::At({}, theme::kPillSize / 0.9f), "coin");
+    const PillParts money = AddPill(*manager.currentMoneyAmountObj, "Pill",
+                                    Placement::At({}, theme::kPillSize / DailyLoginRewardManager::kMoneyScale), "coin");
     manager.currentMoneyAmountText = money.label;
 
-    manager.rewardSlots = AddPopInPart(layout, "Slots", {0, 70}, anchor::kCenter);
+    manager.rewardSlots = AddPopInPart(layout, "Slots", {0, 80}, anchor::kCenter);
     for (const DayEntry& entry : ReadDataFile<std::vector<DayEntry>>("daily_login.json")) {
         AddSlot(*manager.rewardSlots, entry, money.icon.node());
     }
-    AddPanelLabel(*manager.rewardSlots, "Come back every day to keep your streak!", Placement::At({0, -700}, {900, 60}),
+    AddPanelLabel(*manager.rewardSlots, "Come back every day to keep your streak!", Placement::At({0, -630}, {900, 60}),
                   50);
     AddButtons(layout, manager);
     return manager;

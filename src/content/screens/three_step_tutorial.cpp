@@ -45,6 +45,11 @@ core::ThreeStepTutorialDialog& BuildThreeStepTutorial(Node& root) {
 
 core::ThreeStepTutorialStepGroups TutorialGroups() {
     core::ThreeStepTutorialStepGroups groups;
+    groups.leaderboardTutorialGroup = {
+        {Sprite::Icon("washer"), "Wash dirty floors to earn clean points"},
+        {Sprite::Icon("trophy"), "Climb past the other cleaners in your division"},
+        {Sprite::Icon("gift"), "Get promoted and win a prize!"},
+    };
     groups.cleanersPassTutorialGroup = {
         {Sprite::Icon("hose"), "Wash the dirt piles beyond the finish line"},
         {Sprite::Icon("chest"), "Every chest you uncover fills the pass"},

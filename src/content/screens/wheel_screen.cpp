@@ -166,7 +166,7 @@ events::WonderWheelStartPanel& AddIntroduction(Node& root) {
 
 events::WonderWheelMainButton& AddMainButton(Node& holder) {
     const ButtonParts parts = AddRoundButton(holder, "Wheel", Placement::At({}, theme::kRoundButtonSize),
-                                             {.label = "Spin", .icon = "star", .color = theme::kRare});
+                                             {.label = "Wheel", .icon = "star", .color = theme::kRare});
     Node& node = parts.node().SetActive(false);
     parts.icon.sprite = WheelIcon();
     node.Add<events::PointerEventTrigger>();

@@ -4,6 +4,11 @@
 #include "core/flow/game_manager.h"
 #include "core/remote_variables.h"
 #include "core/save/player_data.h"
+#include "events/battle_pass/battle_pass.h"
+#include "events/battle_pass/battle_pass_button.h"
+#include "events/battle_pass/battle_pass_controller.h"
+#include "events/battle_pass/progress_popup.h"
+#include "events/daily_login/daily_login_reward_manager.h"
 #include "meta/offers/equipment_offers.h"
 #include "meta/offers/washer_offer.h"
 #include "meta/rental/rental_area_button.h"
@@ -41,16 +46,19 @@ void PopupManager::Awake() {
 }
 
 void PopupManager::OnLevelLoaded() {
+    dailyLoginInitCalled_ = false;
     // The tutorial that points at the rental button has the screen to itself.
     if (!meta::RentalAreaButton::WillShowTutorial()) {
         QueueAbilityUnlocks();
         QueueUpgradeOffers();
+        QueueBattlePass();
         QueueDoubleCleanPoints();
     }
     ShowNext();
 }
 
 void PopupManager::OnLevelStarted() {
+    dailyLoginInitCalled_ = true;
     StopSequence(kShowNext);
     PopupQueue_.clear();
 }
@@ -85,6 +93,15 @@ void PopupManager::QueueUpgradeOffers() {
     }
 }
 
+void PopupManager::QueueBattlePass() {
+    if (!events::IsBattlePassAvailable()) return;
+    const events::IBattlePass& pass = battlePassPopup->GetActiveBattlePass();
+    if (!pass.Tiers().AnyCollectableByXp(pass.Currency().Value())) return;
+    PopupQueue_.emplace_back(battlePassPopup.get());
+    using Controller = events::BattlePassController;
+    if (Controller::Instance) Controller::Instance->InvokeOnBattlePassButtonClicked();
+}
+
 void PopupManager::QueueDoubleCleanPoints() {
     if (IsDue(RemoteVariables::double_cp_popup_first_level(), RemoteVariables::double_cp_popup_first_frequency())) {
         PopupQueue_.push_back(doubleCPPopup);
@@ -101,6 +118,16 @@ void PopupManager::ShowUpgradeHosePopup() {
     Open(*UpgradeHosePopup_);
 }
 
+void PopupManager::ShowBattlepassAfterOffer() {
+    PopupQueue_.emplace_front(battlePassPopup.get());
+}
+
+void PopupManager::TryInitDailyLogin() {
+    if (dailyLoginInitCalled_ || !dailyLoginRewardManager) return;
+    dailyLoginInitCalled_ = true;
+    dailyLoginRewardManager->InitDailyLoginReward();
+}
+
 void PopupManager::ShowNext() {
     // Two of them would open two popups together.
     StopSequence(kShowNext);
@@ -109,7 +136,10 @@ void PopupManager::ShowNext() {
 
 Sequence PopupManager::ShowNextCor() {
     co_await NextFrame();
-    if (PopupQueue_.empty()) co_return;
+    if (PopupQueue_.empty()) {
+        TryInitDailyLogin();
+        co_return;
+    }
 
     const Ref<Popup> popup = PopupQueue_.front();
     while (popup && popup->WaitUntilRewarded && !ads::AdsManager::isRewardedAvailable()) {

@@ -4,6 +4,11 @@
 
 #include "core/popups/popup.h"
 
+namespace sudsway::events {
+class DailyLoginRewardManager;
+class ProgressPopup;
+}  // namespace sudsway::events
+
 namespace sudsway::meta {
 class UpgradeLiquidPopup;
 class UpgradePressureCompletedPopup;
@@ -26,6 +31,9 @@ public:
     Ref<Popup> UpgradePressurePopup_, UpgradeHosePopup_, handSkinPopup, UpgradeCapacityPopup, doubleCPPopup;
     Ref<meta::UpgradePressureCompletedPopup> UpgradePressureCompletedPopup_;
     Ref<meta::UpgradeLiquidPopup> liquidPopup;
+    Ref<events::ProgressPopup> battlePassPopup;
+    /// Optional. Its turn comes when the queue has run dry.
+    Ref<events::DailyLoginRewardManager> dailyLoginRewardManager;
 
     /// Whether the level about to be played is `firstLevel`, or a multiple of `frequency` after it.
     static bool IsDue(int firstLevel, int frequency);
@@ -36,6 +44,8 @@ public:
     void OnUpgradePressureSuccess(const PressureMachineData& data);
     /// At once, in place of whatever waits.
     void ShowUpgradeHosePopup();
+    /// Puts the battle pass ahead of whatever waits.
+    void ShowBattlepassAfterOffer();
 
 private:
     void Awake() override;
@@ -44,13 +54,16 @@ private:
     void OnLevelStarted();
     void QueueAbilityUnlocks();
     void QueueUpgradeOffers();
+    void QueueBattlePass();
     void QueueDoubleCleanPoints();
+    void TryInitDailyLogin();
 
     void ShowNext();
     Sequence ShowNextCor();
 
     /// Head first.
     std::deque<Ref<Popup>> PopupQueue_;
+    bool dailyLoginInitCalled_ = false;
 };
 
 }  // namespace sudsway::core

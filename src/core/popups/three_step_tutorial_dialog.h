@@ -17,7 +17,7 @@ struct ThreeStepTutorialStepGroup {
 };
 
 struct ThreeStepTutorialStepGroups {
-    ThreeStepTutorialStepGroup cleanersPassTutorialGroup;
+    ThreeStepTutorialStepGroup leaderboardTutorialGroup, cleanersPassTutorialGroup;
 };
 
 /// The tutorials of the app run.
@@ -30,8 +30,8 @@ public:
 
 /// The picture and the words of one step.
 struct ThreeStepTutorialStepUI {
-    Ref<Image> image;
-    Ref<Text> text;
+    Ref<Image> stepImage;
+    Ref<Text> stepText;
 
     void Initialize(const ThreeStepTutorialStepData& step) const;
 };

@@ -11,6 +11,7 @@
 #include "platform/effects/particle_system.h"
 #include "platform/log.h"
 #include "platform/text/numbers.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -127,6 +128,8 @@ void BattlePassButton::OnClick() {
     if (BattlePassController::Instance) BattlePassController::Instance->InvokeOnBattlePassButtonClicked();
     Refresh();
     PopupButton::OnClick();
+    // Or a tap during the backdrop's fade would start the run behind it.
+    popup->background->blocksRaycasts = true;
 }
 
 }  // namespace sudsway::events

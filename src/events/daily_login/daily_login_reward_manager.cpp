@@ -4,6 +4,8 @@
 #include "core/remote_value.h"
 #include "core/save/player_data.h"
 #include "core/tamber_time.h"
+#include "events/wheel/wheel_config.h"
+#include "events/wheel/wheel_in_game.h"
 #include "platform/log.h"
 #include "platform/storage/prefs_store.h"
 #include "platform/text/numbers.h"
@@ -21,11 +23,9 @@ using core::TamberTime;
 
 constexpr core::RemoteBool kActive{"DailyLoginActive", false};
 constexpr core::RemoteInt kLevelCooldown{"daily_login_cooldown", 3};
-constexpr core::RemoteInt kWheelStartLevel{"wonder_wheel_start_level", 2};
 constexpr core::SavedInt kSavedDay{.key = DailyLoginRewardManager::CurrentDayKey, .fallback = 1, .least = 1};
 
 constexpr float kBackdropAlpha = 0.65f;
-constexpr float kPartScale = 0.85f, kMoneyScale = 0.9f;
 constexpr float kHeaderLag = 0.05f;
 constexpr float kBackdropFadeOut = 0.3f, kSheetFadeOut = 0.2f;
 constexpr float kDeactivateLag = 0.1f;
@@ -61,7 +61,7 @@ int DailyLoginRewardManager::DailyLoginLevelCooldown() {
 }
 
 int DailyLoginRewardManager::WonderWheelActiveLevel() {
-    return kWheelStartLevel();
+    return WonderWheelHelper::WonderWheelStartLevel();
 }
 
 std::string DailyLoginRewardManager::GetRewardKey(int day) {
@@ -85,6 +85,7 @@ void DailyLoginRewardManager::Awake() {
         return;
     }
     Instance = this;
+    wheelWasIntroduced_ = WonderWheelPrefsManager::ShownIntroduction();
     // A late answer from the server must not open the panel over the run.
     core::GameManager::OnLevelStarted.Subscribe(this, [this] { StopAllSequences(); });
 }
@@ -92,7 +93,7 @@ void DailyLoginRewardManager::Awake() {
 void DailyLoginRewardManager::InitDailyLoginReward() {
     const int level = PlayerData::CurrentLevel();
     if (!IsDailyLoginActive() || level < DailyLoginLevelCooldown()) return;
-    if (PrefsStore::GetInt("WonderWheelShownIntroduction") != 1 && level >= WonderWheelActiveLevel()) return;
+    if (!wheelWasIntroduced_ && level >= WonderWheelActiveLevel()) return;
     SetReceivesInput(false);
     StartSequence(WaitForServerTime());
 }

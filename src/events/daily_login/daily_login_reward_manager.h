@@ -14,6 +14,8 @@ public:
     static constexpr std::string_view CurrentDayKey = "CurrentRewardDay";
     static constexpr std::string_view RewardKeyFormat = "Day_{0}_reward";
     static constexpr int MaxDays = 7;
+    /// What the slots and the buttons open to, and what the money does.
+    static constexpr float kPartScale = 0.85f, kMoneyScale = 0.9f;
 
     static inline StaticRef<DailyLoginRewardManager> Instance;
 
@@ -48,6 +50,8 @@ public:
     void UpdateCurrentMoney();
 
 private:
+    /// Ahead of the wheel, which counts its introduction as shown while that is still on the screen.
+    int executionOrder() const override { return -1; }
     void Awake() override;
 
     Sequence WaitForServerTime();
@@ -64,6 +68,8 @@ private:
     void SetReceivesInput(bool receives);
 
     int currentDay_ = 0;
+    /// Before this scene.
+    bool wheelWasIntroduced_ = false;
 };
 
 }  // namespace sudsway::events

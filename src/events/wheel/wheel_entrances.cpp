@@ -5,7 +5,7 @@
 
 namespace sudsway::events {
 
-void WonderWheelMainButton::Initialize(IWonderWheelAPI& wonderWheelAPI, std::function<void()> onButtonClicked) {
+void WonderWheelMainButton::Initialize(Ref<IWonderWheelAPI> wonderWheelAPI, std::function<void()> onButtonClicked) {
     wonderWheelAPI_ = wonderWheelAPI;
     onClicked_ = std::move(onButtonClicked);
     buttonPlusInitPos_ = mainButtonPlus->anchoredPosition();
@@ -48,7 +48,7 @@ Sequence WonderWheelMainButton::AnimateIcon() {
     }
 }
 
-void WonderWheelStartPanel::Initialize(WonderWheelManager& manager, IWonderWheelAPI& wonderWheelAPI) {
+void WonderWheelStartPanel::Initialize(WonderWheelManager& manager, Ref<IWonderWheelAPI> wonderWheelAPI) {
     manager_ = manager;
     wonderWheelAPI_ = wonderWheelAPI;
     closeButton->OnClick.Subscribe(this, &WonderWheelStartPanel::OnCloseButtonClicked);

@@ -19,7 +19,7 @@ public:
     /// With the clips "animation" and "Idle".
     Ref<ClipPlayer> icon;
 
-    void Initialize(IWonderWheelAPI& wonderWheelAPI, std::function<void()> onButtonClicked);
+    void Initialize(Ref<IWonderWheelAPI> wonderWheelAPI, std::function<void()> onButtonClicked);
     void OnButtonClicked();
     Sequence PlusTicketAnim();
     void StartIconAnimation();
@@ -38,7 +38,7 @@ public:
     Ref<Node> window;
     Ref<Button> closeButton, letsGoButton;
 
-    void Initialize(WonderWheelManager& manager, IWonderWheelAPI& wonderWheelAPI);
+    void Initialize(WonderWheelManager& manager, Ref<IWonderWheelAPI> wonderWheelAPI);
     void ShowPanel();
     void HidePanel() { node().SetActive(false); }
     void OnLetsGoButtonClicked();

@@ -27,9 +27,9 @@ WonderWheelConfig WonderWheelManager::Config() {
     return DeserializeJson("wonder_wheel_config_v2", WonderWheelConfig{});
 }
 
-void WonderWheelManager::Initialize(IWonderWheelAPI& wonderWheelAPI,
+void WonderWheelManager::Initialize(Ref<IWonderWheelAPI> wonderWheelAPI,
                                     std::shared_ptr<IAdvertisementAPI> advertisementAPI) {
-    if (!IsWonderWheelActive()) return;
+    if (!IsWonderWheelActive() || !wonderWheelAPI) return;
     wonderWheelAPI_ = wonderWheelAPI;
     advertisementAPI_ = std::move(advertisementAPI);
     StartSequence(SetUp());
@@ -38,7 +38,7 @@ void WonderWheelManager::Initialize(IWonderWheelAPI& wonderWheelAPI,
 Sequence WonderWheelManager::SetUp() {
     for (int frame = 0; frame < 3; ++frame) co_await EndOfFrame();
 
-    startPanel->Initialize(*this, *wonderWheelAPI_);
+    startPanel->Initialize(*this, wonderWheelAPI_);
     popupBG->OnClick.Subscribe(this, &WonderWheelManager::HidePopup);
     claimedValueParentInitPos_ = claimedValueText->node().parent()->localPosition();
     armInitPos_ = wheelArm->localPosition();
@@ -47,7 +47,7 @@ Sequence WonderWheelManager::SetUp() {
     DailySpins::HasDailySpinCountReached(Config().DailySpinLimit);
     UpdateSpinCount();
     SetUpSlices();
-    mainButton->Initialize(*wonderWheelAPI_, [this] { ShowMainPanel(); });
+    mainButton->Initialize(wonderWheelAPI_, [this] { ShowMainPanel(); });
     closeButton->OnClick.Subscribe(this, &WonderWheelManager::OnCloseButtonClicked);
     title->Play("Idle", true);
 

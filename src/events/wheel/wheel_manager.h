@@ -68,7 +68,7 @@ public:
     static WonderWheelConfig Config();
     static bool IsWonderWheelActive() { return Config().IsActive; }
 
-    void Initialize(IWonderWheelAPI& wonderWheelAPI, std::shared_ptr<IAdvertisementAPI> advertisementAPI);
+    void Initialize(Ref<IWonderWheelAPI> wonderWheelAPI, std::shared_ptr<IAdvertisementAPI> advertisementAPI);
 
     void ShowMainPanel();
     void HidePanel();

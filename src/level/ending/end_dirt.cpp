@@ -1,9 +1,14 @@
 #include "level/ending/end_dirt.h"
 
+#include "core/audio/audio_manager.h"
+#include "core/extensions.h"
 #include "core/flow/level_manager.h"
 #include "core/remote_variables.h"
 #include "core/save/player_data.h"
+#include "events/battle_pass/battle_pass_button.h"
 #include "meta/feedback/floating_text.h"
+#include "meta/hud/ui.h"
+#include "meta/rewards/reward.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
@@ -20,6 +25,14 @@ using core::RemoteVariables;
 
 constexpr float kPayDelay = 0.8f;
 constexpr float kVanishDelay = 1.2f;
+
+void SendChestToPass(Vec3 worldPosition) {
+    const meta::Reward chest{.Type = meta::RewardType::Chest, .Amount = 1, .End = meta::UI::GetBattlePassButton()};
+    chest.Move(Vec3{core::Extensions::WorldToCanvasPosition(worldPosition), 0}, 1, [](const meta::Reward& arrived) {
+        core::AudioManager::Play(&core::AudioManager::collectItem);
+        arrived.Execute();
+    });
+}
 
 }  // namespace
 
@@ -75,6 +88,7 @@ void EndDirt::Open() {
     chest->SetEnabled(true);
     chest->SetTrigger("Open");
     if (openEffect) Instantiate(openEffect, &node());
+    if (events::IsBattlePassAvailable()) SendChestToPass(chest->node().position());
     owesReward_ = true;
     Invoke(kPayDelay, [this] { PayChest(); });
     Invoke(kVanishDelay, [this] {

@@ -31,6 +31,10 @@ void RewardDialog::Hide() {
     Dialog::Hide();
 }
 
+void RewardDialog::OnDestroy() {
+    for (const Reward& reward : std::exchange(rewards_, {})) reward.Execute();
+}
+
 void RewardDialog::Claim() {
     for (Reward& reward : std::exchange(rewards_, {})) {
         reward.End = WidgetOf(reward.Type);

@@ -16,6 +16,9 @@ public:
     void Hide() override;
 
 private:
+    /// A dialog that goes with its scene still pays.
+    void OnDestroy() override;
+
     void Claim();
 
     std::vector<Reward> rewards_;

@@ -1,0 +1,75 @@
+#include "content/screens/profile_screen.h"
+
+#include "content/screens/kit/kit.h"
+
+namespace sudsway::content {
+namespace {
+
+constexpr int kLongestName = 16;
+
+meta::ProfileIconItem& BuildIconItem(Node& root) {
+    root.name = "ProfileIcon";
+    root.Add<RectTransform>(Placement::At({}, {180, 180}));
+    auto& item = root.Add<meta::ProfileIconItem>();
+    item.border = root.Add<Image>(skin::Rounded(46));
+    MakeButton(*item.border);
+    AddImage(root, "Plate", skin::Rounded(36), Placement::Fill(Vec2{12}), theme::kPanel);
+    item.icon = AddImage(root, "Icon", {}, Placement::Fill(Vec2{16}));
+    return item;
+}
+
+core::Dialog& BuildProfileDialog(Node& root) {
+    const PopupFrame frame = BuildPopupFrame(root, "Profile", {960, 1240}, theme::kDialogOrder);
+    auto& dialog = root.Add<meta::ProfileDialog>();
+    dialog.background = frame.background;
+    dialog.layout = frame.layout;
+    dialog.hideButton = frame.hideButton;
+    dialog.HideButtonDelay = 0;
+    frame.hideButton.OnClick.Subscribe(&dialog, &meta::ProfileDialog::Hide);
+
+    dialog.playerProfileImage = AddProfileImage(frame.body, Placement::At({-305, -120}, {220, 220}, anchor::kTop));
+    dialog.playerNameInput =
+        AddInputField(frame.body, "Name", Placement::At({30, -120}, {420, 110}, anchor::kTop), "Your name");
+    dialog.playerNameInput->characterLimit = kLongestName;
+    dialog.editButton = AddButton(frame.body, "Edit", Placement::At({335, -124}, {170, 120}, anchor::kTop),
+                                  {.label = "Edit", .color = theme::kHeader})
+                            .button;
+
+    Node& tabs = AddRow(frame.body, Placement::At({0, -320}, {840, 120}, anchor::kTop), 10);
+    const auto addTab = [&](const std::string& name) -> Button& {
+        return AddButton(tabs, name, Placement::At({}, {272, 120}), {.label = name, .color = theme::kWater}).button;
+    };
+    dialog.AvatarTabButton = addTab("Avatar");
+    dialog.BorderTabButton = addTab("Frame");
+    dialog.BackgroundTabButton = addTab("Color");
+
+    Node& well = AddWell(frame.body, Placement::At({0, -620}, {840, 440}, anchor::kTop)).node();
+    dialog.itemGrid = AddGrid(well, Placement::Fill(), 4);
+    dialog.item = BuildIconItem;
+    dialog.saveButton =
+        AddButton(frame.body, "Save", Placement::At({0, 80}, theme::kButtonSize, anchor::kBottom), {"Save"}).button;
+    return dialog;
+}
+
+}  // namespace
+
+meta::ProfileImage AddProfileImage(Node& parent, const Placement& placement) {
+    Image& background = AddImage(parent, "Picture", {}, placement);
+    Image& border = AddImage(background.node(), "Border", {}, Placement::Fill());
+    return {AddImage(background.node(), "Avatar", {}, Placement::Fill()), border, background};
+}
+
+void AddProfileBar(meta::UI& ui) {
+    const meta::ProfileImage picture =
+        AddProfileImage(*ui.canvas, Placement::At({105, -250}, {124, 124}, anchor::kTopLeft));
+    Node& node = MakeButton(*picture.backgroundImage).node();
+    node.name = "Profile";
+    node.Add<core::DialogButton>().dialog = BuildProfileDialog;
+    auto& bar = node.Add<meta::ProfileBar>();
+    bar.profileImage = picture;
+    bar.profileName = AddLabel(node, "", Placement::At({0, -8}, {180, 40}, anchor::kBottom), theme::kSmallestText);
+    bar.profileName->richText = false;
+    ui.profileBar = node;
+}
+
+}  // namespace sudsway::content
