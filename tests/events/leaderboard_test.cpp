@@ -1,6 +1,7 @@
 #include "content/data/divisions.h"
 #include "events/leaderboard/leaderboard_in_game.h"
 #include "meta/game_fixture.h"
+#include "platform/ui/text.h"
 
 namespace sudsway::events {
 namespace {

@@ -9,7 +9,7 @@ protected:
     static WonderWheelManager& Wheel() { return *App::Current().scene().root().GetInChildren<WonderWheelManager>(); }
 
     void Open(std::string_view config) {
-        Run("remote-clear\nremote shop_enabled true");
+        Run("remote-clear\nremote shop_enabled true\nremote popup_pressure_washer_upgrade_first_level 99");
         Run(fmt::format("remote wonder_wheel_config_v2 {}\npref int CurrentLevel 2\nboot", config));
         Run("wait 1\ntap LetsGo\nwait 3");
     }

@@ -3,9 +3,12 @@
 #include "core/flow/game_manager.h"
 #include "core/save/player_data.h"
 #include "level/obstacles/breakable_glass.h"
+#include "level/obstacles/fan.h"
 #include "level/obstacles/stream_blockers.h"
 #include "level/obstacles/targetable_obstacle.h"
+#include "level/upgrade_gates/gate.h"
 #include "platform/scene/time.h"
+#include "platform/ui/text.h"
 #include "playtest/finger.h"
 #include "playtest/test_level.h"
 #include "runner/hose/player_hose_controller.h"
@@ -53,6 +56,23 @@ TEST_F(ObstacleTest, FireIceAndGlassPayOnceAtTheHitAfterTheLast) {
         paid.push_back(PlayerData::Money().Value() - before);
     }
     EXPECT_THAT(paid, testing::ElementsAre(10, 10, 50));
+}
+
+TEST_F(ObstacleTest, ZeroAmountsAndUnknownStylesGiveWorkingObjects) {
+    level.Put<FanData>(content::kFanId, {3, 0, 40}).DirtAmount = 0;
+    level.Put<BreakableGlassData>(content::kBreakableGlassId, {3, 0, 50}).Capacity = 0;
+    auto& obstacle = level.Put<TargetableObstacleData>(content::kTargetableObstacleId, {3, 0, 60});
+    obstacle.Count = 0;
+    obstacle.ObstacleObjectType = static_cast<TargetableObstacleObjectType>(42);
+    level.Put<GroundEffectData>(content::kGroundEffectId, {0, 0, 10}).effectType = static_cast<GroundEffectType>(42);
+    Start();
+    RunTo(20);
+    EXPECT_TRUE(Scene::Find<Fan>()->autoRotate->enabled());
+
+    const float before = PlayerData::Money().Value();
+    Scene::Find<BreakableGlass>()->Hit(0, nullptr);
+    for (int hit = 0; hit < 2; ++hit) Scene::Find<TargetableObstacle>()->Hit(30, nullptr);
+    EXPECT_EQ(PlayerData::Money().Value() - before, 60);
 }
 
 TEST_F(ObstacleTest, AWashedRowOfFansThrowsTheCharacterOnceAndItLands) {
@@ -118,6 +138,28 @@ TEST_F(ObstacleTest, EveryBillOfTheStackIsPaidIntoAnUpgradeGate) {
     RunTo(50);
     EXPECT_EQ(stack.Count(), 0);
     EXPECT_EQ(levels(), 8);
+}
+
+TEST_F(ObstacleTest, AnEvenRowOfUpgradeGatesIsCentredAndShowsTheBlockOfTheBoughtLevel) {
+    level.Put<LevelObjectData>(content::kUpgradeGateRowId, {0, 0, 45});
+    level.Boot(session);
+    PlayerData::PowerUpgradeLevel.Set(7);
+    const GateList& shipped = *Scene::Find<GateList>();
+    const Node& row = Instantiate([&](Node& node) {
+        auto& pair = node.Add<GateList>();
+        pair.platformWidth = 8;
+        pair.gateTemplate = shipped.gateTemplate;
+        pair.gates.assign(2, *std::ranges::find(shipped.gates, core::GateType::POWER, &core::GateData::type));
+    });
+    EXPECT_EQ(row.child(0).position().x, -2);
+    EXPECT_EQ(row.child(1).position().x, 2);
+
+    for (int bill = 0; bill < 4; ++bill) row.child(0).Require<Gate>().Progress();
+    EXPECT_EQ(*PlayerData::PowerInGameLevel, 9);
+    std::vector<std::pair<std::string, int>> thirdsFilled;
+    for (const auto& bar : row.child(0).GetAllInChildren<GateLevelBar>())
+        thirdsFilled.emplace_back(bar->txt->text, RoundToInt(3 * bar->backgroundFill->localScale().y));
+    EXPECT_EQ(thirdsFilled, (decltype(thirdsFilled){{"6", 3}, {"7", 3}, {"8", 3}, {"9", 1}, {"10", 0}}));
 }
 
 TEST_F(ObstacleTest, FastForwardIsChosenByPointerAndKept) {

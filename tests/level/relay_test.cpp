@@ -4,6 +4,7 @@
 #include "core/layers.h"
 #include "level/relays/balloon.h"
 #include "level/relays/cannon.h"
+#include "level/relays/portal.h"
 #include "level/relays/shower.h"
 #include "level/relays/water_splitter.h"
 #include "level/relays/watermill.h"
@@ -119,6 +120,19 @@ TEST_F(RelayTest, APortalCarriesTheStreamAndTheCharacterPastWhatLiesBetween) {
     session.Wait(1.5);
     EXPECT_NEAR(player().node().position().x, 2.5f, 1e-3);
     EXPECT_NEAR(player().node().position().z, 45.8f, 0.6);
+}
+
+TEST_F(RelayTest, APortalThatAimsAtItselfStopsWithTheHose) {
+    auto& portal = level.Put<PortalData>(content::kPortalId, {0, 0, 8});
+    portal.PortalEnterPosition = {0, 0, 8};
+    portal.PortalExitPosition = {0, 0, 6};
+    level.Boot(session);
+    const Node& stream = Scene::Find<PortalExit>()->water->node();
+    Spray(1);
+    EXPECT_TRUE(stream.activeSelf());
+    player().node().SetLocalX(3);
+    session.Wait(0.5);
+    EXPECT_FALSE(stream.activeSelf());
 }
 
 TEST_F(RelayTest, AWatermillFeedsTheStationAndWindsDown) {

@@ -134,6 +134,15 @@ TEST_F(StationTest, TheBarFollowsTheTankAndTouchingTheStationSetsTheWidth) {
     EXPECT_EQ(*PlayerData::WidthInGameLevel, 17);
 }
 
+TEST_F(StationTest, ItsTutorialIsGoneBeforeTheCharacterArrives) {
+    record.ShowTutorial = true;
+    record.TutorialText = "Fill the tank!";
+    Boot();
+    core::GameManager::StartLevel();
+    session.Until([] { return !playtest::ShowsText("Fill the tank!"); }, "the tutorial's going", 10);
+    EXPECT_NEAR(runner::PlayerController::instance->node().position().z, 26, 0.5f);
+}
+
 TEST(Station, ShowsItsTutorialUntilTheLevelsLoopAndWarnsOfTougherDirt) {
     const std::pair<int, std::string> cases[] = {
         {0, "Fill the tank!"}, {15, "Tougher dirts require higher pressure levels to clean properly."}, {500, ""}};

@@ -4,10 +4,14 @@
 #include "core/save/player_data.h"
 #include "level/format/level_text.h"
 #include "level/format/object_records.h"
+#include "level/upgrade_gates/gate.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs_store.h"
 #include "playtest/script.h"
+#include "runner/fast_forward.h"
+#include "runner/player/player_controller.h"
+#include "runner/stack/stack.h"
 
 namespace sudsway::level {
 namespace {
@@ -45,6 +49,27 @@ TEST(Campaign, OneLevelWithEveryObjectPlaysToItsEnd) {
     playtest::RunScript(session, "boot\nplay 1 good");
     EXPECT_EQ(core::PlayerData::CurrentLevel(), 1);
     EXPECT_FALSE(log.Contains("skipped"));
+}
+
+TEST(Campaign, WhatIsPaidIntoUpgradeGatesMakesTheNextWasher) {
+    playtest::Session session;
+    playtest::RunScript(session, "pref int CurrentLevel 4\nboot\nstart");
+    const runner::PlayerController& player = *runner::PlayerController::instance;
+    const auto& gates = Scene::Find<GateList>()->gates;
+    session.Until([&] { return player.state() == runner::PlayerState::washing; }, "the first floor");
+    EXPECT_EQ(Scene::Find<runner::StackManager>()->stack.Count(), 0);
+    for (const core::GateData* gate : gates) {
+        if (gate->type == core::GateType::INCOME) continue;
+        const auto& level = gate->type == core::GateType::POWER ? core::PlayerData::PowerInGameLevel
+                                                                : core::PlayerData::WidthInGameLevel;
+        EXPECT_EQ(*level, gate->FilledCount() + 1) << gate->title;
+    }
+}
+
+TEST(Campaign, TheDefaultGameOffersFastForward) {
+    playtest::Session session;
+    playtest::RunScript(session, "pref int CurrentLevel 2\nboot");
+    EXPECT_TRUE(Scene::Find<runner::EndingFastforwardController>());
 }
 
 TEST(Campaign, TheSameSeedPlaysTheSameTenLevels) {

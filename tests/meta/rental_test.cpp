@@ -157,7 +157,7 @@ TEST_F(RentalTest, ANotificationOpensTheYardOnce) {
     OpenYard(R"([{"id":0}])");
     Run("tap 26 h");
     session.Quit();
-    session.clock().Advance(27 * 3600);
+    session.clock().unixSeconds += 27 * 3600;
     session.SetFromNotification(true);
     Run("restart\nwait 1\ntap Collect");
     EXPECT_EQ(EventCount("rental_notification_tapped"), 1u);

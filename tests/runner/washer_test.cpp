@@ -92,6 +92,28 @@ TEST(Washer, EveryTierCleansAnUnbrokenStripeWiderThanTheLastAndTheCounterAgrees)
     }
 }
 
+TEST_F(WasherTest, TheNarrowestStripeStaysJoinedThroughTheSharpestSwerves) {
+    Start(0);
+    const std::vector<Color32> before(DirtOf(0).pixels().begin(), DirtOf(0).pixels().end());
+    StartWashing();
+    for (int frame = 0; player->state() == PlayerState::washing; ++frame) {
+        player->node().SetLocalX(std::abs(Repeat(0.4f * static_cast<float>(frame), 8) - 4) - 2);
+        session.Step();
+    }
+
+    // No column of the swept band may have been jumped over on any of the crossings.
+    const Texture& dirt = DirtOf(0);
+    for (int x = dirt.width() * 3 / 8; x < dirt.width() * 5 / 8; ++x) {
+        int untouched = 0, longest = 0;
+        for (int y = 0; y < dirt.height(); ++y) {
+            const int laid = before[y * dirt.width() + x].a;
+            untouched = laid > 0 && dirt.At(x, y).a == laid ? untouched + 1 : 0;
+            longest = std::max(longest, untouched);
+        }
+        ASSERT_LT(longest, dirt.height() / 16) << x;
+    }
+}
+
 TEST_F(WasherTest, DirtThatIsTooToughLeavesAFilmThatDoesNotCountAsClean) {
     Start(3);
     *PlayerData::GlobalPowerDropAmount = 40;

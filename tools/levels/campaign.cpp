@@ -79,16 +79,16 @@ void HotAndCold(LevelPlan& plan) {
 
 /// Bills to carry, and a floor that speeds and slows.
 void Payday(LevelPlan& plan) {
-    plan.Ahead(18).Bills(kMiddle, 4);
-    Teach(plan.Ahead(14).SpeedZone(kLeft, 12, -3), "Slow lanes give you time!");
+    for (const float lane : {kMiddle, kRight, kMiddle}) plan.Ahead(12).Bills(lane, 5);
+    Teach(plan.Ahead(18).Put<LevelObjectData>(kUpgradeGateRowId, kMiddle), "Bills buy a better washer!");
+    // A station hands out a washer of its own, so the gates need a floor before the first.
+    plan.Ahead(10).DirtArea(1);
+    Teach(plan.Ahead(18).SpeedZone(kLeft, 12, -3), "Slow lanes give you time!");
     plan.SpeedZone(kRight, 12, 4);
     plan.Ahead(10).Bottle(kLeft);
-    plan.Bills(kRight, 5);
-    Choice(plan.Ahead(18), {Plus(money, 5), 20, GateStyle::filled}, {Plus(power, 10), 20, GateStyle::filled});
+    Choice(plan.Ahead(26), {Plus(money, 5), 20, GateStyle::filled}, {Plus(power, 10), 20, GateStyle::filled});
     Teach(plan.Ahead(20).Bottle(kMiddle, {.crack = 0.6f}), "A cracked bottle leaks!");
     plan.Ahead(16).Bottle(kLeft);
-    plan.Ahead(8).Bills(kRight, 4);
-    plan.Ahead(18).Put<LevelObjectData>(kUpgradeGateRowId, kMiddle);
     Wash(plan, 560).FinishWithPiles();
 }
 

@@ -66,6 +66,8 @@ void AddScreens(Node& scene) {
     popups.battlePassPopup = AddBattlePass(scene, menu, ui);
     popups.dailyLoginRewardManager = AddDailyLogin(scene);
     AddWheel(scene, menu.rightColumn);
+    popups.leaderboardPopup = AddLeaderboard(scene, menu.rightColumn, ui);
+    AddProfileBar(ui);
     ui.rentalAreaButton = AddRentalButton(menu.leftColumn);
     AddHighlighter(scene);
     AddCarWashHint(scene);

@@ -3,6 +3,7 @@
 #include "content/data/catalogues.h"
 #include "content/models/runway_models.h"
 #include "content/screens/kit/kit.h"
+#include "content/templates/level_object.h"
 #include "core/audio/audio_manager.h"
 #include "core/layers.h"
 #include "level/upgrade_gates/gate.h"
@@ -71,6 +72,7 @@ level::Gate& BuildGate(Node& node) {
 void BuildUpgradeGateRow(Node& node) {
     using enum core::GateType;
     node.name = "UpgradeGates";
+    AddTutorialBubble(node, 4);
     auto& row = node.Add<level::GateList>();
     row.platformWidth = kRunwayWidth;
     row.gateTemplate = BuildGate;

@@ -9,6 +9,7 @@
 #include "events/battle_pass/battle_pass_controller.h"
 #include "events/battle_pass/progress_popup.h"
 #include "events/daily_login/daily_login_reward_manager.h"
+#include "events/leaderboard/leaderboard_in_game.h"
 #include "meta/offers/equipment_offers.h"
 #include "meta/offers/washer_offer.h"
 #include "meta/rental/rental_area_button.h"
@@ -52,6 +53,7 @@ void PopupManager::OnLevelLoaded() {
         QueueAbilityUnlocks();
         QueueUpgradeOffers();
         QueueBattlePass();
+        QueueLeaderboardTutorial();
         QueueDoubleCleanPoints();
     }
     ShowNext();
@@ -102,6 +104,18 @@ void PopupManager::QueueBattlePass() {
     if (Controller::Instance) Controller::Instance->InvokeOnBattlePassButtonClicked();
 }
 
+void PopupManager::QueueLeaderboardTutorial() {
+    if (RemoteVariables::leaderboard_active() &&
+        PlayerData::LevelNumber() >= RemoteVariables::leaderboard_first_level() &&
+        !events::AchievementLeaderboardPopup::TutorialShown()) {
+        QueueLeaderboard();
+    }
+}
+
+void PopupManager::QueueLeaderboard() {
+    if (std::ranges::find(PopupQueue_, leaderboardPopup) == PopupQueue_.end()) PopupQueue_.push_back(leaderboardPopup);
+}
+
 void PopupManager::QueueDoubleCleanPoints() {
     if (IsDue(RemoteVariables::double_cp_popup_first_level(), RemoteVariables::double_cp_popup_first_frequency())) {
         PopupQueue_.push_back(doubleCPPopup);
@@ -120,6 +134,11 @@ void PopupManager::ShowUpgradeHosePopup() {
 
 void PopupManager::ShowBattlepassAfterOffer() {
     PopupQueue_.emplace_front(battlePassPopup.get());
+}
+
+void PopupManager::ShowLeaderboard() {
+    QueueLeaderboard();
+    if (PopupQueue_.size() == 1) ShowNext();
 }
 
 void PopupManager::TryInitDailyLogin() {

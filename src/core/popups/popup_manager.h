@@ -32,6 +32,7 @@ public:
     Ref<meta::UpgradePressureCompletedPopup> UpgradePressureCompletedPopup_;
     Ref<meta::UpgradeLiquidPopup> liquidPopup;
     Ref<events::ProgressPopup> battlePassPopup;
+    Ref<Popup> leaderboardPopup;
     /// Optional. Its turn comes when the queue has run dry.
     Ref<events::DailyLoginRewardManager> dailyLoginRewardManager;
 
@@ -46,6 +47,8 @@ public:
     void ShowUpgradeHosePopup();
     /// Puts the battle pass ahead of whatever waits.
     void ShowBattlepassAfterOffer();
+    /// After whatever waits.
+    void ShowLeaderboard();
 
 private:
     void Awake() override;
@@ -55,6 +58,8 @@ private:
     void QueueAbilityUnlocks();
     void QueueUpgradeOffers();
     void QueueBattlePass();
+    void QueueLeaderboardTutorial();
+    void QueueLeaderboard();
     void QueueDoubleCleanPoints();
     void TryInitDailyLogin();
 

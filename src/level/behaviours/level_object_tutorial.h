@@ -17,6 +17,9 @@ public:
 
     void Show(std::string text);
     void Hide() { view->SetActive(false); }
+
+private:
+    void Update() override;
 };
 
 }  // namespace sudsway::level

@@ -26,7 +26,9 @@ void PortalExit::ShowWater(float passed) {
 }
 
 void PortalExit::LateUpdate() {
-    if (!std::exchange(waterVisible_, false)) water->node().SetActive(false);
+    if (std::exchange(waterVisible_, false)) return;
+    water->node().SetActive(false);
+    water->trail.Clear();
 }
 
 void Portal::Start() {
