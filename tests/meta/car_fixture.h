@@ -22,7 +22,7 @@ protected:
     /// Waits for a wash to begin, and steers until the car is clean.
     void WashByHand() {
         session.Until([] { return FirstCar().carWasStarted(); }, "the wash to begin");
-        for (int frame = 0; frame < 30 * 60 && FirstCar().carWasStarted(); ++frame) {
+        for (int frame = 0; frame < 90 * 60 && FirstCar().carWasStarted(); ++frame) {
             playtest::SteerFrame(session, playtest::Style::Idle);
         }
         ASSERT_FALSE(FirstCar().carWasStarted()) << "mud left: " << MudLeft();

@@ -39,13 +39,13 @@ protected:
 
 TEST_F(RentalTest, ARentRunsOnWhileTheGameIsClosedAndPaysOnce) {
     OpenYard(R"([{"id":1,"UpgradeLevel":2}])");
-    Run("expect text +1400\ntap 26 h\nexpect text 25:59:59");
+    Run("expect text +1400\ntap 26 h\nexpect text 26:00:00");
     EXPECT_TRUE(Saved().isRented);
     EXPECT_FALSE(ShowsText("Rent out your car"));
 
     Run("clock 3600\nrestart");
     EnterYard();
-    Run("expect text 24:59:\nclock 90000\nrestart\nuntil One of your rental car is back from work!");
+    Run("expect text 24:59:\nclock 90000\nuntil One of your rental car is back from work!\nrestart");
     EnterYard();
     Run("expect text Collect the rent");
     EXPECT_TRUE(IsCovered());

@@ -22,8 +22,8 @@ constexpr float kSweepHalfWidth = 1.5f, kSweepLength = 10;
 constexpr float kWashingFingerGain = 40;
 /// Clear of every button.
 constexpr float kFingerHeight = 800, kFingerRise = 400;
-const Vec2 kScrubMiddle{1.3f, 1.8f}, kScrubReach{0.9f, 2.8f};
-constexpr double kScrubAcrossSeconds = 3.7, kScrubUpSeconds = 1.6;
+const Vec2 kScrubMiddle{1.2f, 2.3f}, kScrubReach{1.1f, 3.1f};
+constexpr double kScrubAcrossSeconds = 4.3, kScrubUpSeconds = 1.5, kScrubSideSeconds = 23;
 
 /// The x of the nearest thing ahead that water acts on.
 std::optional<float> NearestTarget(Vec3 from) {
@@ -43,10 +43,11 @@ float SweepMark(float z) {
     return kSweepHalfWidth * std::sin(2 * kPi * z / kSweepLength);
 }
 
-/// Where a player who scrubs up and down a car holds the hose now. It stays to one side, which turns the car.
+/// Where a player who scrubs up and down a car holds the hose now. Each long stay on one side turns the car.
 Vec2 ScrubMark() {
     const auto wave = [](double period) { return static_cast<float>(std::sin(2 * kPi * Time::Now() / period)); };
-    return kScrubMiddle + kScrubReach * Vec2{wave(kScrubAcrossSeconds), wave(kScrubUpSeconds)};
+    const Vec2 mark = kScrubMiddle + kScrubReach * Vec2{wave(kScrubAcrossSeconds), wave(kScrubUpSeconds)};
+    return {std::copysign(mark.x, wave(kScrubSideSeconds)), mark.y};
 }
 
 bool IsWashingCar(const runner::PlayerController& player) {

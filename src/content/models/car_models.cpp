@@ -2,11 +2,8 @@
 
 #include <map>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "content/screens/kit/theme.h"
 #include "platform/render/mesh_builder.h"
-#include "platform/render/portrait.h"
 
 namespace sudsway::content {
 namespace {
@@ -83,7 +80,7 @@ MeshPtr MakeLightsAndBumpers(const CarDesign& car) {
     MeshBuilder parts;
     parts.RoundedBox({1, 0.36f, 0.3f}, 0.1f, {.at = {0, 0.02f, half.z - 0.1f}, .color = kTyre}, 1);
     for (const float sign : kSigns) {
-        const Vec3 lamp{sign * lampX, 0.1f, half.z - 0.14f};
+        const Vec3 lamp{sign * lampX, 0.1f, half.z - 0.18f};
         parts.Cylinder(0.36f, 0.34f, {.at = lamp, .euler = {90, 0, 0}, .color = kChrome});
         parts.Sphere(0.28f, {.at = lamp + kForward * 0.13f, .scale = {1, 1, 0.35f}, .color = kLamp});
         parts.RoundedBox({0.6f, 0.32f, 0.3f}, 0.1f,
@@ -202,19 +199,6 @@ const CarModel& CarModelOf(int id) {
     static std::map<int, CarModel> models;
     if (!models.contains(id)) models[id] = MakeCar(CarDesignOf(id));
     return models[id];
-}
-
-Sprite CarPicture(int id) {
-    static std::map<int, TexturePtr> pictures;
-    if (!pictures.contains(id)) {
-        const CarModel& car = CarModelOf(id);
-        Portrait portrait{.parts = {{car.body, {.gloss = 0.9f, .texture = car.liveries[0]}}, {car.trim, {.gloss = 1}}},
-                          .viewDirection = {-0.75f, -0.3f, -0.6f}};
-        for (const Vec3 place : car.wheelPlaces)
-            portrait.parts.push_back({car.wheel, {}, glm::translate(Mat4{1}, place)});
-        pictures[id] = portrait.ToTexture();
-    }
-    return Sprite::FromTexture(pictures[id]);
 }
 
 }  // namespace sudsway::content

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "content/models/car_designs.h"
-#include "platform/ui/sprite.h"
 
 namespace sudsway::content {
 
@@ -26,7 +25,5 @@ struct CarModel {
 };
 
 const CarModel& CarModelOf(int id);
-/// The clean car, drawn from its model.
-Sprite CarPicture(int id);
 
 }  // namespace sudsway::content

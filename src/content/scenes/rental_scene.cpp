@@ -30,9 +30,9 @@ using meta::CameraScroll;
 using meta::RentalAreaManager;
 
 /// At this slant both rows of spots come to the middle of the picture.
-const Vec3 kCameraPosition{-CameraScroll::kTargetSpacing, 29, -35.7f}, kCameraPose{30.5f, 25, 0};
-constexpr float kFieldOfView = 33;
-const Vec2 kBubbleTip{0, 500};
+const Vec3 kCameraPosition{-CameraScroll::kTargetSpacing, 19, -35.7f}, kCameraPose{19.5f, 25, 0};
+constexpr float kFieldOfView = 32;
+const Vec2 kBubbleTip{0, 560};
 /// Stretches of land before the first spot, and after the last car.
 constexpr int kStretchesBefore = 3, kStretchesAfter = 10;
 

@@ -27,7 +27,7 @@ void AddCarSaleScreen(Node& scene) {
     Node& main = AddRect(canvas, "Main").SetActive(false);
     panel.layoutMain = main.Add<CanvasGroup>();
 
-    Node& sheet = AddPanel(main, Placement::At({0, 570}, {980, 780}, anchor::kBottom)).node();
+    Node& sheet = AddPanel(main, Placement::At({0, 610}, {980, 780}, anchor::kBottom)).node();
     panel.innerLayout1 = sheet.Add<CanvasGroup>();
     AddRibbon(sheet, "Sell the Car", 760);
     panel.animatedMultiplier = AddMultiplierGauge(sheet, {0, 60});
@@ -38,7 +38,8 @@ void AddCarSaleScreen(Node& scene) {
     panel.btnClaim = claim.button;
     panel.animatedMultiplier->txtMulti = claim.label;
 
-    const ButtonParts decline = AddPriceButton(sheet, "Decline", Placement::At({-225, 130}, size, anchor::kBottom), "");
+    const ButtonParts decline =
+        AddButton(sheet, "Decline", Placement::At({-225, 130}, size, anchor::kBottom), {"0", "coin", theme::kHeader});
     panel.btnNoThanks = decline.button;
     panel.txtNoThanksAmount = decline.label;
 }

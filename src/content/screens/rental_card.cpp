@@ -9,8 +9,8 @@ namespace {
 
 using meta::RentalCarUI;
 
-const Vec3 kCardPosition{0, 11.2f, 0};
-constexpr float kWorldScale = 0.0145f;
+const Vec3 kCardPosition{0, 9.2f, 0};
+constexpr float kWorldScale = 0.0118f;
 const Vec2 kCardSize{900, 400};
 const Vec2 kChoiceSize{270, 240};
 /// The room for whatever the car waits for.
@@ -110,7 +110,7 @@ void AddCollectButton(RentalCarUI& card) {
 
 /// It hangs over the card's lower edge.
 void AddUpgradeButton(RentalCarUI& card) {
-    const ButtonParts parts = AddButton(*card.sheet, "Upgrade", Placement::At({0, -62}, {560, 150}, anchor::kBottom),
+    const ButtonParts parts = AddButton(*card.sheet, "Upgrade", Placement::At({0, -66}, {560, 160}, anchor::kBottom),
                                         {.icon = "arrow_up", .color = theme::kRare});
     parts.icon.rect().Place(Placement::At({76, 12}, {90, 90}, anchor::kLeft));
     parts.label.rect().Place(Placement::At({10, 12}, {280, 80}));
@@ -121,7 +121,7 @@ void AddUpgradeButton(RentalCarUI& card) {
 }
 
 Node& AddLock(Node& canvas) {
-    Node& tile = AddTile(canvas, "Lock", Placement::At({0, -560}, {600, 300})).node();
+    Node& tile = AddTile(canvas, "Lock", Placement::At({0, -440}, {600, 300})).node();
     AddIcon(tile, "lock", Placement::At({0, 66}, {120, 120}));
     AddParagraph(tile, "Wash the car at the end of a level to park it here", Placement::At({0, -60}, {520, 120}));
     return tile;

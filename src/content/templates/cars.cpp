@@ -114,7 +114,7 @@ const MeshPtr& Turntable() {
 
 /// Close in, with the car high in the picture and clear of the sale's panel.
 Node& AddShowCamera(Node& stand) {
-    Node& node = stand.AddChild("ShowCamera", Vec3{0, 6, -15}).SetLocalEuler({29, 0, 0}).SetActive(false);
+    Node& node = stand.AddChild("ShowCamera", Vec3{0, 6.5f, -16.5f}).SetLocalEuler({29, 0, 0}).SetActive(false);
     node.Add<VirtualCamera>().priority = 2;
     return node;
 }

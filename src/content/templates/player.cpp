@@ -42,7 +42,7 @@ struct Shot {
 const Shot kShots[] = {
     {PlayerState::running, {0, 8.7f, -8.3f}, 19.5f},    {PlayerState::washing, {0, 11.5f, -3.8f}, 48},
     {PlayerState::finishRunning, {0, 9.2f, -8.5f}, 21}, {PlayerState::ending, {0, 9.5f, -10.5f}, 22},
-    {PlayerState::carWashing, {0, 6.2f, -4.8f}, 20},
+    {PlayerState::carWashing, {0, 6.2f, -5.2f}, 23},
 };
 constexpr float kFieldOfView = 64;
 constexpr float kDetailDistance = 75;

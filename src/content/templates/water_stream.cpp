@@ -17,7 +17,7 @@ namespace {
 /// Units a second.
 constexpr float kWaterSpeed = 30;
 constexpr float kDropletsPerUnit = 3;
-constexpr float kCarBrushRadius = 1.25f;
+constexpr float kCarBrushRadius = 1.4f;
 
 /// Soft at the edges, with streaks that show the flow.
 TexturePtr Streaks(float contrast) {

@@ -21,11 +21,12 @@ void UIHighlighter::Awake() {
 
 void UIHighlighter::Highlight(Node& ui, bool showHand) {
     instance->highlightedObjects_.push_back({ui, ui.parent(), ui.position()});
+    // First, because a canvas takes its place on the screen when it is switched on.
+    instance->Show();
     const Vec3 position = ui.position(), scale = ui.localScale();
     ui.SetParent(&instance->node());
     ui.SetSiblingIndex(1);
     ui.SetPosition(position).SetLocalScale(scale);
-    instance->Show();
     if (showHand) instance->ShowHand(ui.localPosition() + kHandOffset);
 }
 
