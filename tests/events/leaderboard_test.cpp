@@ -15,6 +15,7 @@ protected:
         Run(fmt::format(R"(remote-clear
                            remote leaderboard_active true
                            remote leaderboard_first_level 2
+                           remote popup_pressure_washer_upgrade_first_level 99
                            pref int CurrentLevel 1
                            pref int LeaderboardTutorialShownOnce 1
                            pref float CleanPoints {}

@@ -84,7 +84,7 @@ TEST_F(WheelTest, ASpinPaysOnceWhenEverThePlayerQuits) {
 TEST_F(WheelTest, OnlyAFinishedVideoSpins) {
     Open(kTwoADay);
     Run("ads fail\ntap Spin\nwait 12\nexpect text Spin: x2");
-    Run("ads fill\nwait 40\ntap Spin\nwait 6\ntap CloseAd\nwait 6\nexpect pref Money == 90");
+    Run("ads fill\nwait 40\ntap Spin\nwait 12\nexpect pref Money == 90");
 }
 
 TEST_F(WheelTest, AMalformedConfigurationIsTheBuiltInOneWhichIsOff) {

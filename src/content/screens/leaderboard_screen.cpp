@@ -134,7 +134,7 @@ void AddFaces(events::LeaderboardButton& button) {
 core::Popup& AddLeaderboard(Node& scene, Node& rightColumn, meta::UI& ui) {
     // The button also shows while the menu is gone, so the column only keeps its place free.
     AddRect(rightColumn, "LeaderboardPlace", Placement::At({}, kButtonSize)).SetSiblingIndex(0);
-    Node& node = AddRect(*ui.canvas, "LeaderboardButton", Placement::At({-110, -460}, kButtonSize, anchor::kTopRight));
+    Node& node = AddRect(*ui.canvas, "LeaderboardButton", Placement::At({-110, -490}, kButtonSize, anchor::kTopRight));
     ui.leaderboardButton = node;
 
     auto& button = node.Add<events::LeaderboardButton>();

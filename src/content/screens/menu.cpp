@@ -13,7 +13,7 @@ constexpr float kSwipeReach = 190;
 constexpr float kSwipeSeconds = 0.9f;
 const Vec2 kColumnSize{160, 900};
 /// From the top edge.
-constexpr float kColumnTop = 360;
+constexpr float kColumnTop = 400;
 const Vec2 kSettingsBarSize{170, 620};
 
 /// It lies behind every other canvas, so that only a press that nothing else takes reaches it.
