@@ -43,6 +43,15 @@ float SweepMark(float z) {
     return kSweepHalfWidth * std::sin(2 * kPi * z / kSweepLength);
 }
 
+/// The x that a player who aims steers for.
+float MarkOf(const runner::PlayerController& player) {
+    const Vec3 position = player.node().position();
+    if (player.state() == runner::PlayerState::washing) return SweepMark(position.z);
+    // Among the piles, leaving the lane that is washed clear means running into the next.
+    if (player.state() == runner::PlayerState::finishRunning) return 0;
+    return NearestTarget(position).value_or(position.x);
+}
+
 /// Where a player who scrubs up and down a car holds the hose now. Each long stay on one side turns the car.
 Vec2 ScrubMark() {
     const auto wave = [](double period) { return static_cast<float>(std::sin(2 * kPi * Time::Now() / period)); };
@@ -74,7 +83,7 @@ void SteerFrame(Session& session, Style style) {
     } else if (player && style != Style::Idle && core::GameManager::Instance->LevelStarted) {
         const Vec3 position = player->node().position();
         const bool washing = player->state() == runner::PlayerState::washing;
-        const float mark = washing ? SweepMark(position.z) : NearestTarget(position).value_or(position.x);
+        const float mark = MarkOf(*player);
         const float miss = Clamp(mark, -kHalfWidth, kHalfWidth) - position.x;
         MoveFinger({miss * (washing ? kWashingFingerGain : kFingerGain), 0});
     }

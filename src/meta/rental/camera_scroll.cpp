@@ -22,22 +22,22 @@ constexpr float kRestingVelocity = 0.001f;
 }  // namespace
 
 void CameraScroll::AddTarget(Node& target) {
-    topLimit = bottomLimit + static_cast<float>(scrollTargets_.size()) * kTargetSpacing;
-    scrollTargets_.emplace_back(target);
+    topLimit = bottomLimit + static_cast<float>(ScrollTargets_.size()) * kTargetSpacing;
+    ScrollTargets_.emplace_back(target);
 }
 
 void CameraScroll::ScrollToTarget(const Node& target) {
-    const auto found = std::ranges::find(scrollTargets_, &target, &Ref<Node>::get);
-    if (found == scrollTargets_.end()) return;
-    const auto index = found - scrollTargets_.begin();
+    const auto found = std::ranges::find(ScrollTargets_, &target, &Ref<Node>::get);
+    if (found == ScrollTargets_.end()) return;
+    const auto index = found - ScrollTargets_.begin();
     cam->SetLocalX(bottomLimit + static_cast<float>(index) * kTargetSpacing - (index % 2 == 1 ? kBackRowShift : 0));
 }
 
 void CameraScroll::PanToClosestTarget() {
-    if (dragging_ || IsTweening(*cam) || scrollTargets_.empty()) return;
+    if (dragging_ || IsTweening(*cam) || ScrollTargets_.empty()) return;
     const auto viewpointOf = [](const Ref<Node>& target) { return target->position().x - kPanOffset; };
     const auto distanceTo = [&](const Ref<Node>& target) { return std::abs(viewpointOf(target) - CameraX()); };
-    TweenMoveX(*cam, viewpointOf(std::ranges::min(scrollTargets_, {}, distanceTo)), kPanSeconds).SetEase(Ease::OutSine);
+    TweenMoveX(*cam, viewpointOf(std::ranges::min(ScrollTargets_, {}, distanceTo)), kPanSeconds).SetEase(Ease::OutSine);
 }
 
 void CameraScroll::SetManualWashing(bool washing) {

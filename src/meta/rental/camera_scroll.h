@@ -40,7 +40,7 @@ private:
     void MoveBy(float distance);
     float CameraX() const { return cam->localPosition().x; }
 
-    std::vector<Ref<Node>> scrollTargets_;
+    std::vector<Ref<Node>> ScrollTargets_;
     // All along x.
     float touchStart_ = 0, lastTouchPosition_ = 0, touchStartCamPosition_ = 0;
     float velocity_ = 0;

@@ -41,7 +41,7 @@ void RentalCarUI::Init(std::shared_ptr<RentableCarData> carData, const std::vect
     }
 
     if (carData_->isRented) {
-        OnRentStarted.Raise(carData_->TimeRemaining(), false, kResumedOption);
+        ResumeRent();
     } else if (carData_->isWashing) {
         ResumeWash();
     } else if (carData_->isDirty) {

@@ -56,6 +56,8 @@ public:
     void SetCleanable();
     void SetWashing();
     void SetManualWashing();
+    /// The spot and the yard run a wash by hand; the card has no part in it.
+    void ManualWash() {}
     void ResumeWash() { OnWashStarted.Raise(WashType::Automatic, false); }
 
 private:
@@ -64,6 +66,7 @@ private:
     // What it shows (rental_car_ui.cpp)
     void AddRentButtons(const std::vector<RentReward>& rewards);
     void AddTutorialButton(float payout);
+    void ResumeRent() { OnRentStarted.Raise(carData_->TimeRemaining(), false, kResumedOption); }
     void ShowRent(float seconds, bool freshStart, int rentOption);
     void ShowPayout();
     /// Fades one layout in, or none, and hides the others and the countdown at once.
