@@ -22,7 +22,7 @@ class BoosterTest : public meta::GameTest {
 protected:
     /// With no upgrade on offer, after `script`.
     void Open(int number, std::string_view script = {}) {
-        session.SetLevelText(level.Text(120));
+        session.SetLevelText(level.Text(170));
         Run("remote-clear");
         for (const char* offer :
              {"popup_pressure_washer_upgrade", "hand_skin_popup", "upgrade_capacity", "liquid_upgrade"}) {
@@ -37,7 +37,7 @@ protected:
     }
 
     void PutDirtAreas() {
-        for (const float z : {25.f, 80.f}) {
+        for (const float z : {25.f, 120.f}) {
             level.Put<level::PressureWashingStationData>(content::kWashingStationId, {0, 0, z - 10}).Capacity = 100;
             level.Put<level::DirtAreaData>(content::kShortDirtAreaId, {0, 0, z});
         }
