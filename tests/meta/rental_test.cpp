@@ -5,6 +5,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/storage/prefs_store.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
 namespace sudsway::meta {
 namespace {
@@ -110,6 +111,19 @@ TEST_F(RentalTest, ACarIsWashedByHandEachTimeItComesBackAndTheHoseGainsNothing) 
     EXPECT_EQ(PlayerData::RentableCars().size(), 1u);
     Run("tap Close\nuntil Drag to start\nwait 1\nexpect pref CurrentLevel == 1");
     EXPECT_EQ(PlayerData::HosePower().PowerValue(), hosePower);
+}
+
+TEST_F(RentalTest, OtherCardsStepAsideForAWashByHandAndTheirClocksRunOn) {
+    OpenYard(R"([{"id":0,"isDirty":true},{"id":1,"isDirty":true}])");
+    const RentalCarUI& other = *Scene::Find<RentalAreaManager>()->ActiveSpots[1]->ui;
+    other.btnWashAuto->OnClick.Raise();
+    Run("tap HandWash\nwait 5");
+    EXPECT_FALSE(other.node().activeInHierarchy());
+    EXPECT_EQ(other.txtTimeRemaining->text, "00:01:24");
+
+    WashByHand();
+    EXPECT_TRUE(other.node().activeInHierarchy());
+    EXPECT_TRUE(PlayerData::RentableCars().at(1).isDirty);
 }
 
 TEST_F(RentalTest, UpgradesAreSavedWithTheirPriceAndChangeTheLookAndTheRent) {
