@@ -15,8 +15,8 @@ void TwinJets(LevelPlan& plan) {
     Teach(plan.Ahead(24).Gate(kRight, {Booster(doubleHose), 26}), "Two hoses, two bottles!");
     plan.Gate(kLeft, {Plus(power, 20), 26});
     for (const float side : {kRight, kLeft, kRight}) {
-        plan.Ahead(20).Bottle(side - 0.9f);
-        plan.Bottle(side + 0.9f);
+        plan.Ahead(20).Bottle(side - 1.1f);
+        plan.Bottle(side + 1.1f);
         plan.MoneyStack(-side, kTallStack);
     }
     Choice(plan.Ahead(22), {Plus(rate, 10), 30}, {Plus(length, 16), 30});
@@ -74,7 +74,7 @@ void Cloudburst(LevelPlan& plan) {
         plan.Ahead(18).Bottle(side);
         plan.Ahead(5).Bottle(-side, {14});
     }
-    Choice(plan.Ahead(20), {Times(power, 1.3f, 1.8f), 24}, {Times(rate, 1.3f, 1.8f), 24});
+    Choice(plan.Ahead(20), {Plus(power, 44), 20}, {Plus(rate, 18), 20});
     for (const float side : {kRight, kLeft}) plan.Ahead(16).MoneyStack(side, kRichStack);
     Wash(plan, 1000).FinishWithPiles();
 }
@@ -84,7 +84,7 @@ void SecondCoat(LevelPlan& plan) {
     Choice(plan.Ahead(24), {Plus(power, 22), 26}, {Plus(rate, 12), 26});
     for (const float side : {kRight, kLeft}) plan.Ahead(18).Bottle(side, {12});
     Rinse(plan, 560);
-    Choice(plan.Ahead(12), {Times(rate, 1.2f, 1.8f), 20}, {Times(power, 1.2f, 1.8f), 20});
+    Choice(plan.Ahead(12), {Times(power, 2, 2.5f), 20}, {Times(rate, 2, 2.5f), 20});
     for (const float side : {kLeft, kRight, kLeft}) WaterOrMoney(plan.Ahead(20), side, {16});
     Wash(plan, 700).FinishWithPiles();
 }
@@ -114,16 +114,16 @@ void Wildfire(LevelPlan& plan) {
     }
     Sway(Fire(plan.Ahead(18), kLeft, 36), kLeft, kRight, 2.5f);
     plan.Ahead(16).Bottle(kRight, {18, BottleDirtStyle::burning, 0.4f});
-    plan.Ahead(20).Gate(kLeft, {Times(power, 1.3f, 1.8f), 24, GateStyle::burning});
+    plan.Ahead(20).Gate(kLeft, {Times(power, 2, 2.5f), 20, GateStyle::burning});
     Wash(plan, 700).FinishWithPiles();
 }
 
-/// Walls of ice, each with one thin block.
+/// Rows of ice, each with a small block and a big one.
 void Glacier(LevelPlan& plan) {
     Choice(plan.Ahead(24), {Plus(rate, 14), 32, GateStyle::frozen}, {Plus(power, 28), 32, GateStyle::frozen});
     for (const float side : {kLeft, kRight, kLeft}) {
-        Ice(plan.Ahead(22), side, 20);
-        Ice(plan.Ahead(1), -side, 90);
+        Ice(plan.Ahead(23), side, 20).Scale = Vec3{0.7f};
+        Ice(plan, -side, 90).Scale = Vec3{1.25f};
         plan.Ahead(17).Bottle(side, {12, BottleDirtStyle::frozen, 0.3f});
         plan.Ahead(14).MoneyStack(-side, kRichStack);
     }
@@ -153,7 +153,7 @@ void Molehills(LevelPlan& plan) {
         PopUp(plan.Ahead(18).Bottle(side), 20);
         PopUp(Barrier(plan.Ahead(4), -side), 20);
     }
-    PopUp(plan.Ahead(20).Gate(kLeft, {Times(power, 1.2f, 1.8f), 20}), 22);
+    PopUp(plan.Ahead(20).Gate(kLeft, {Times(power, 2.2f, 3), 20}), 22);
     for (const float side : {kRight, kLeft}) PopUp(plan.Ahead(18).MoneyStack(side, kRichStack), 20);
     Wash(plan, 800).FinishWithPiles();
 }
