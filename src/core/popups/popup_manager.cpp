@@ -46,6 +46,7 @@ void PopupManager::Awake() {
 }
 
 void PopupManager::OnLevelLoaded() {
+    levelLoaded_ = true;
     dailyLoginInitCalled_ = false;
     QueueAbilityUnlocks();
     QueueUpgradeOffers();
@@ -134,7 +135,8 @@ void PopupManager::ShowBattlepassAfterOffer() {
 
 void PopupManager::ShowLeaderboard() {
     QueueLeaderboard();
-    if (PopupQueue_.size() == 1) ShowNext();
+    // A promotion is found while the level still loads. Shown then, it would lie under the level's own first popup.
+    if (levelLoaded_ && PopupQueue_.size() == 1) ShowNext();
 }
 
 void PopupManager::TryInitDailyLogin() {
