@@ -24,7 +24,7 @@ protected:
     }
 
     void CloseWindow() {
-        if (Offers("Continue")) Run("tap Continue\nwait 3");
+        if (Offers("Got it!")) Run("tap Got it!\nwait 3");
         Run(Offers("Decline") ? "tap Decline" : "tap Close");
     }
 };
