@@ -24,7 +24,7 @@ protected:
     }
 
     void CloseWindow() {
-        if (Offers("Got it!")) Run("tap Got it!\nwait 3");
+        if (playtest::ShowsText("How It Works")) Run("wait 3\ntap Got it!\nwait 3");
         Run(Offers("Decline") ? "tap Decline" : "tap Close");
     }
 };
