@@ -25,7 +25,7 @@ protected:
 
     void CloseWindow() {
         if (playtest::ShowsText("How It Works")) Run("wait 3\ntap Got it!\nwait 3");
-        Run(Offers("Decline") ? "tap Decline" : "tap Close");
+        Run(Offers("Claim") ? "tap Claim" : "tap Close");
     }
 };
 

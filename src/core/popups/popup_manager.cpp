@@ -49,14 +49,16 @@ void PopupManager::Awake() {
 void PopupManager::OnLevelLoaded() {
     levelLoaded_ = true;
     dailyLoginInitCalled_ = false;
-    // The tutorial that points at the rental button has the screen to itself.
-    if (!meta::RentalAreaButton::WillShowTutorial()) {
-        QueueAbilityUnlocks();
-        QueueUpgradeOffers();
-        QueueBattlePass();
-        QueueLeaderboardTutorial();
-        QueueDoubleCleanPoints();
+    // No popup opens under the tutorial that points at the rental button. A promotion is found again after the yard.
+    if (meta::RentalAreaButton::WillShowTutorial()) {
+        TryInitDailyLogin();
+        return;
     }
+    QueueAbilityUnlocks();
+    QueueUpgradeOffers();
+    QueueBattlePass();
+    QueueLeaderboardTutorial();
+    QueueDoubleCleanPoints();
     ShowNext();
 }
 
