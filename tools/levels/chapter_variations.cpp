@@ -133,12 +133,12 @@ void Glacier(LevelPlan& plan) {
 
 /// Cracked bottles are cheap, and sound ones are tied up.
 void Leaks(LevelPlan& plan) {
-    Choice(plan.Ahead(24), {Plus(rate, 16), 30}, {Plus(length, 20), 30});
+    Choice(plan.Ahead(24), {Plus(rate, 24), 20}, {Plus(length, 24), 20});
     for (const float side : {kLeft, kRight}) {
         plan.Ahead(20).Bottle(side, {.filled = 0.4f, .crack = 0.5f});
         plan.Bottle(-side, {28, BottleDirtStyle::rope});
     }
-    plan.Ahead(20).Gate(kLeft, {Plus(power, 30), 32, GateStyle::rope});
+    plan.Ahead(20).Gate(kLeft, {Plus(power, 44), 20, GateStyle::rope});
     for (const float crack : {0.8f, 0.6f, 0.4f}) {
         plan.Ahead(16).Bottle(kRight, {.crack = crack});
         plan.Ahead(10).MoneyStack(kLeft, kRichStack);
