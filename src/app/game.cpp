@@ -5,6 +5,7 @@
 #include "app/publisher_setup.h"
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/level_scene.h"
+#include "core/debug/debug_options.h"
 #include "core/flow/game_manager.h"
 #include "core/tamber_time.h"
 #include "platform/services/haptics.h"
@@ -19,6 +20,7 @@ void RunStartUpHooks() {
     core::TamberTime::Create();
     sdk::RegisterServiceAdapters();
     ads::TamberAdsLoad::FirstSceneLoading();
+    core::DebugOptions::OnStartup();
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ public:
 
 private:
     void RunFrame(double seconds);
+    Renderer& renderer();
     FrameStats Draw();
     void CheckFaults();
 
