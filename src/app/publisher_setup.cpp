@@ -2,6 +2,7 @@
 
 #include "content/screens/dialogs/dialog_presenters.h"
 #include "content/screens/dialogs/web_view_card.h"
+#include "platform/net/beast_web_socket.h"
 #include "platform/net/curl_http_client.h"
 #include "platform/scene/app.h"
 #include "platform/services/local/local_analytics.h"
@@ -23,10 +24,12 @@ void ProvideLocal(App& app, const Settings& settings) {
 
 void ProvidePublisher(App& app, const Settings& settings, std::shared_ptr<LocalPublisher> local) {
     app.Provide<sdk::PublisherSettings>(std::make_shared<sdk::PublisherSettings>(settings.publisher));
+    app.Provide<social::SocialSettings>(std::make_shared<social::SocialSettings>(settings.social));
     if (settings.publisher.apiUrl.empty()) {
         app.Provide<IHttpClient>(std::move(local));
     } else {
         app.Provide<IHttpClient>(std::make_shared<CurlHttpClient>(HttpClientOptions{.caFile = settings.caFile}));
+        app.Provide<IWebSocketFactory>(std::make_shared<BeastWebSocketFactory>(settings.caFile));
     }
 
     ProvideLocal<IDevice, LocalDevice>(app, settings);

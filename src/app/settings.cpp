@@ -43,6 +43,8 @@ void Settings::Fields(FieldVisitor& v) {
     v("terms_of_service_url", publisher.termsOfServiceUrl);
     v("privacy_policy_url", publisher.privacyPolicyUrl);
     v("store_url", publisher.storeUrl);
+    v("social_hosts", social.production);
+    v("social_dev_hosts", social.development);
     v("ads", ads);
     v("log_services", logServices);
     v("shadows", graphics.shadows);

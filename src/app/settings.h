@@ -5,16 +5,14 @@
 #include "ads/mediation/ad_settings.h"
 #include "platform/render/renderer.h"
 #include "sdk/publisher_settings.h"
-
-namespace sudsway::platform {
-class FieldVisitor;
-}
+#include "social/social_settings.h"
 
 namespace sudsway::app {
 
 /// How this copy of the game meets the outside world.
 struct Settings {
     sdk::PublisherSettings publisher;
+    social::SocialSettings social;
     ads::AdSettings ads;
     /// The certificate authorities to trust. Empty: the system's.
     std::string caFile;

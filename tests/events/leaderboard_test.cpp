@@ -41,7 +41,7 @@ TEST(Ordinal, ReadsAsEnglish) {
 }
 
 TEST_F(LeaderboardTest, WashingClimbsTheTableAndAPromotionPaysOnce) {
-    Boot(5);
+    Boot(5, "remote cp_generate_cooldown_multiplier 0.1");
     Run("tap League\nwait 2\nexpect text Promote to Silver\ntap Close\nwait 0.5");
     const int before = LeaderBoardData::LastShownRank();
     Run("play 1 good\nwait 1\ntap League\nwait 2");

@@ -34,7 +34,10 @@ std::vector<Ref<Button>> VisibleButtons() {
 }
 
 bool IsReachable(const Node& node) {
-    const Graphic* hit = UiQuery::HitTest(UiQuery::ScreenCenter(node));
+    const Vec2 middle = UiQuery::ScreenCenter(node);
+    // What is still sliding in lies beyond the finger, and beyond any backdrop.
+    if (middle != glm::clamp(middle, Vec2{0}, Screen::Size())) return false;
+    const Graphic* hit = UiQuery::HitTest(middle);
     if (!hit) return false;
     const auto* handler = dynamic_cast<const Component*>(hit->node().GetInParent<IPointerHandler>());
     return handler && &handler->node() == &node;

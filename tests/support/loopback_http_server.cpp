@@ -15,6 +15,11 @@ namespace {
 const std::string kEncoding = "Content-Encoding";
 const std::string kHiddenEncoding = "Hidden-Content-Encoding";
 
+HttpRequest::Method MethodNamed(const std::string& name) {
+    if (name == "PUT") return HttpRequest::Method::Put;
+    return name == "POST" ? HttpRequest::Method::Post : HttpRequest::Method::Get;
+}
+
 }  // namespace
 
 struct LoopbackHttpServer::State {
@@ -27,7 +32,7 @@ struct LoopbackHttpServer::State {
     std::jthread thread;
 
     void Serve(const httplib::Request& in, httplib::Response& out) {
-        HttpRequest request{.method = in.method == "POST" ? HttpRequest::Method::Post : HttpRequest::Method::Get,
+        HttpRequest request{.method = MethodNamed(in.method),
                             .url = in.target,
                             .headers = HttpHeaders(in.headers.begin(), in.headers.end()),
                             .body = in.body};
@@ -57,7 +62,7 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler, const TestCertificate* c
     }
     httplib::Server& server = *state_->server;
     const httplib::Server::Handler serve = std::bind_front(&State::Serve, state_.get());
-    server.Get(".*", serve).Post(".*", serve);
+    server.Get(".*", serve).Post(".*", serve).Put(".*", serve);
     // The handler gets a body as it was sent. The library would try to inflate one that is labelled as compressed.
     server.set_pre_routing_handler([](const httplib::Request& in, httplib::Response&) {
         auto& headers = const_cast<httplib::Request&>(in).headers;

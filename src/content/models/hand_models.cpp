@@ -96,7 +96,7 @@ Sprite HandPicture(int skin) {
         const Material material{.gloss = HandLookOf(skin).gloss};
         const Portrait::Part palm{HandMesh(skin, HandPart::Palm, Sleeve::Short), material};
         const Portrait::Part fingers{HandMesh(skin, HandPart::Fingers, Sleeve::Long), material,
-                                     glm::translate(Mat4{1}, kKnuckles)};
+                                     glm::translate(Mat4{1}, kKnuckles) * glm::mat4_cast(Euler({-24, 0, 0}))};
         picture =
             Portrait{.parts = {palm, fingers}, .viewDirection = {0, -1, 0.3f}, .width = 384, .height = 576}.ToTexture();
     }

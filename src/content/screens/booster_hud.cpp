@@ -14,7 +14,7 @@ using runner::AbilityType;
 /// From the side of the screen.
 constexpr float kInset = theme::kMargin + 75;
 /// From the bottom edge: the lowest place clears the upgrade cards, and the highest the menu's columns.
-constexpr float kLowestPlace = 700, kButtonSpacing = 190, kCardSpacing = 110;
+constexpr float kLowestPlace = 620, kButtonSpacing = 180, kCardSpacing = 160;
 const Vec2 kBoosterButtonSize{140, 140};
 
 runner::AbilityTimer& AddCountdown(Node& timer, const Placement& placement) {
@@ -56,15 +56,15 @@ Kind& AddBoosterButton(Node& hud, AbilityType type, std::string caption, float p
 
 void AddBoosterCard(Node& hud, AbilityType type, float place) {
     runner::AbilityData& data = Booster(type);
-    const Vec2 position{kInset + 10, kLowestPlace - 20 + place * kCardSpacing};
+    const Vec2 position{kInset, kLowestPlace + place * kCardSpacing};
     Node& root = AddRect(hud, data.objectName, Placement::At(position, {}, anchor::kBottomLeft));
     Node& timer = AddRect(root, "Timer");
 
     auto& card = root.Add<runner::AbilityContainer>();
     card.data = data;
     card.layout = root.Add<CanvasGroup>();
-    card.abilityTimer = AddCountdown(timer, Placement::At({70, 0}, {160, 46}));
-    AddImage(timer, "Icon", data.ButtonImage, Placement::At({-36, 0}, {80, 80}));
+    AddImage(timer, "Icon", data.ButtonImage, Placement::At({0, 6}, {80, 80}));
+    card.abilityTimer = AddCountdown(timer, Placement::At({0, -48}, {146, 42}));
 }
 
 void AddDoubleWasherBar(Node& hud) {

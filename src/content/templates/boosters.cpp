@@ -25,14 +25,14 @@ void AddDownpour(Node& shower) {
     auto& drops = shower.AddChild("Drops", kUp * kCloudHeight).SetLocalEuler({90, 0, 0}).Add<ParticleSystem>();
     drops.shape = {.kind = EmitterShape::Kind::Box, .box = {11, 2 * kShowerAhead, 0}};
     drops.simulationSpace = Space::Self;
-    drops.rateOverTime = 520;
+    drops.rateOverTime = 280;
     drops.startSpeed = kFallSpeed;
     drops.startLifetime = kCloudHeight / kFallSpeed;
     drops.startSize = {0.07f, 0.11f};
     drops.startColor = theme::kWater;
     drops.randomColors = {{0, kWhite}, {1, kWhite.WithAlpha(0.6f)}};
     drops.look = ParticleSystem::Look::Stretched;
-    drops.stretch = 11;
+    drops.stretch = 9;
 }
 
 void AddRipples(Node& shower) {
@@ -41,7 +41,7 @@ void AddRipples(Node& shower) {
     });
     auto& ripples = shower.AddChild("Ripples", kUp * 0.05f).SetLocalEuler({90, 0, 0}).Add<ParticleSystem>();
     ripples.shape = {.kind = EmitterShape::Kind::Box, .box = {7, 2 * kShowerAhead, 0}};
-    ripples.rateOverTime = 130;
+    ripples.rateOverTime = 80;
     ripples.startSpeed = 0;
     ripples.startLifetime = 0.5f;
     ripples.startSize = {0.5f, 1};

@@ -2,6 +2,7 @@
 
 #include "content/models/runway_models.h"
 #include "content/models/scenery_models.h"
+#include "content/models/scenery_props.h"
 #include "content/screens/kit/theme.h"
 #include "core/layers.h"
 #include "core/save/player_data.h"
@@ -9,6 +10,7 @@
 #include "level/treadmill.h"
 #include "meta/progressive/progressive_models.h"
 #include "meta/scenery/camera_color_selector.h"
+#include "meta/scenery/movers.h"
 #include "platform/physics/collider.h"
 #include "platform/render/environment.h"
 
@@ -38,6 +40,17 @@ MeshRenderer& AddUnshadowing(Node& parent, std::string name, MeshPtr mesh, Mater
     auto& renderer = parent.AddChild(std::move(name)).Add<MeshRenderer>(std::move(mesh), std::move(material));
     renderer.castsShadow = false;
     return renderer;
+}
+
+/// Crosses the sky ahead of the start, so that the view lives while the player shops.
+void AddDriftingCloud(Node& scene) {
+    static const MeshPtr mesh = [] {
+        SceneryProps props(1);
+        props.Cloud(Vec3{0});
+        return props.model.Build();
+    }();
+    Node& cloud = AddUnshadowing(scene, "DriftingCloud", mesh, {.gloss = 0}).node().SetLocalPosition({-14, 17, 75});
+    cloud.Add<meta::AutoMove>().speed = {0.6f, 0, 0};
 }
 
 }  // namespace
@@ -79,6 +92,7 @@ void AddScenery(Node& scene) {
     skyColors.colorChangeFrequency = kLevelsPerPlace;
     skyColors.environment = air;
 
+    AddDriftingCloud(scene);
     land.Add<level::Treadmill>().length = kSceneryLength;
     for (int i = 0; i < kSceneryStretches; ++i)
         AddUnshadowing(land, "Stretch", SceneryStretch(sky.place, i), {.gloss = 0});

@@ -39,7 +39,8 @@ CurlTransfer::CurlTransfer(const HttpRequest& request, const HttpClientOptions& 
     curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(handle_, CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
 
-    if (request.method == HttpRequest::Method::Post) {
+    if (request.method == HttpRequest::Method::Put) curl_easy_setopt(handle_, CURLOPT_CUSTOMREQUEST, "PUT");
+    if (request.method != HttpRequest::Method::Get) {
         curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(handle_, CURLOPT_COPYPOSTFIELDS, request.body.data());
     }

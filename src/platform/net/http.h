@@ -19,7 +19,7 @@ std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_vi
 bool AreHeadersWellFormed(const HttpHeaders& headers);
 
 struct HttpRequest {
-    enum class Method { Get, Post };
+    enum class Method { Get, Post, Put };
 
     Method method = Method::Get;
     std::string url;

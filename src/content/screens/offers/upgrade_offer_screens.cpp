@@ -191,7 +191,7 @@ meta::UpgradePressureCompletedPopup& BuildWasherConfirmation(Node& root) {
 void AddWasherOfferButton(Node& column, core::Popup& offer) {
     Node& root = AddRect(column, "WasherOffer", Placement::At({}, theme::kRoundButtonSize));
     const ButtonParts parts = AddRoundButton(root, "WasherOfferButton", Placement::At({}, theme::kRoundButtonSize),
-                                             {.icon = "washer", .color = theme::kReward});
+                                             {.icon = "washer", .color = theme::kWaterPale});
     AddNotificationDot(parts.node());
 
     auto& button = root.Add<meta::PressurePopupButton>();
