@@ -7,7 +7,6 @@
 #include "platform/scene/random.h"
 #include "platform/storage/prefs_store.h"
 #include "platform/text/numbers.h"
-#include "platform/ui/input_field.h"
 
 namespace sudsway::core {
 namespace {

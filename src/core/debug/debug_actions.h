@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/debug/scene_objects.h"
+#include "platform/ui/input_field.h"
 
 namespace sudsway::core {
 

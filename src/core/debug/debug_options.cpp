@@ -116,7 +116,8 @@ void DebugOptions::SetGameSpeed(float speed) {
 void DebugOptions::SetCleaningMovementSpeed(float speed) {
     if (std::isnan(speed)) return;
     *cleanMovementSpeed_ = Clamp(speed, kSlowestCleaning, kFastestCleaning);
-    if (auto* movement = Scene::Find<runner::ForwardMovement>()) movement->cleanAreaSpeedDecrease = *cleanMovementSpeed_;
+    if (auto* movement = Scene::Find<runner::ForwardMovement>())
+        movement->cleanAreaSpeedDecrease = *cleanMovementSpeed_;
     OnPropertyChanged("CleaningMovementSpeed");
 }
 

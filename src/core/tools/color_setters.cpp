@@ -3,7 +3,6 @@
 #include "meta/scenery/camera_color_selector.h"
 #include "platform/effects/line_renderer.h"
 #include "platform/effects/particle_system.h"
-#include "platform/render/environment.h"
 #include "platform/scene/scene.h"
 #include "runner/hose/water_jet.h"
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "level/platform_mesh.h"
+#include "platform/render/environment.h"
 #include "runner/hose/hose_water.h"
 
 namespace sudsway::core {
