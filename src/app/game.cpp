@@ -5,10 +5,13 @@
 #include "app/publisher_setup.h"
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/level_scene.h"
+#include "content/scenes/rental_scene.h"
+#include "content/screens/dialogs/notification_banner.h"
 #include "core/debug/debug_options.h"
 #include "core/flow/game_manager.h"
 #include "core/tamber_time.h"
 #include "platform/services/haptics.h"
+#include "platform/services/local/local_notifications.h"
 #include "platform/storage/prefs_store.h"
 #include "sdk/adapters.h"
 
@@ -30,13 +33,17 @@ std::unique_ptr<App> MakeGame(const GameOptions& options) {
         .dataDir = options.dataDir,
         .seed = options.seed,
         .version = std::string(kVersion),
-        .scenes = {{"BootScene", content::BuildBootScene}, {"LevelScene", content::BuildLevelScene}},
+        .scenes = {{"BootScene", content::BuildBootScene},
+                   {"LevelScene", content::BuildLevelScene},
+                   {"RentalScene", content::BuildRentalScene}},
     });
     PrefsStore::Open();
     app->Provide<IClock>(options.clock);
     app->Provide<IEntropy>(options.entropy);
     app->Provide<IHapticDevice>(std::make_shared<LocalHapticDevice>());
     app->Provide<content::TestLevel>(options.testLevel);
+    app->Provide<INotifications>(
+        std::make_shared<LocalNotifications>(content::ShowNotificationBanner, options.fromNotification));
     ProvidePublisher(*app, options.settings, options.publisher);
     ProvideAds(*app, options.settings, options.adScript);
     return app;

@@ -28,6 +28,8 @@ struct GameOptions {
     std::shared_ptr<content::TestLevel> testLevel = std::make_shared<content::TestLevel>();
     /// Null: an ad waits for the player.
     std::shared_ptr<AdScript> adScript;
+    /// The run opens as if by a tap on the latest notification that fell due while the game was closed.
+    bool fromNotification = false;
 };
 
 /// The game's App, with its scenes and services, not yet started. Throws DataFolderInUse.

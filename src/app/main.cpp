@@ -23,11 +23,13 @@ std::filesystem::path DefaultDataFolder() {
 int main(int argc, char** argv) try {
     using namespace sudsway;
     std::filesystem::path dataDir, settingsFile;
+    bool fromNotification = false;
 
     CLI::App arguments("Sudsway: run, spray, and make everything shine. Drag to steer.", "sudsway");
     arguments.set_version_flag("--version", fmt::format("Sudsway {}", app::kVersion));
     arguments.add_option("--data-dir", dataDir, "Folder of the saves; $XDG_DATA_HOME/sudsway by default");
     arguments.add_option("--settings", settingsFile, "Settings to lay over the built-in ones");
+    arguments.add_flag("--from-notification", fromNotification, "Open as if by a tap on a notification that is due");
     try {
         arguments.parse(argc, argv);
     } catch (const CLI::Success& request) {
@@ -38,6 +40,7 @@ int main(int argc, char** argv) try {
         .settings = app::LoadSettings(settingsFile),
         .dataDir = dataDir.empty() ? DefaultDataFolder() : dataDir,
         .seed = std::random_device()(),
+        .fromNotification = fromNotification,
     };
     // The window outlives the game, whose sound ends with it.
     Desktop desktop({.title = "Sudsway", .quality = options.settings.graphics});

@@ -87,11 +87,7 @@ TEST_F(EndingTest, CheckpointsPassedOnALongCarRunwayDoNotRenumberTheLinesStillTo
     level.Boot(
         session, 10,
         {{"ending_checkpoint_system_active", "true"}, {"car_wash_active", "true"}, {"car_wash_first_line", "45"}});
-    Node& runway = Instantiate([](Node& node) {
-        content::BuildDirtEnding(node);
-        auto& ending = node.Require<DirtEnding>();
-        if (!ending.EndCar) ending.EndCar = node.AddChild("Car");
-    });
+    Node& runway = Instantiate(content::BuildDirtEnding);
     session.Wait(0.1);
     PlayerData::EndCheckpointCount.Set(1);
     runway.SetLocalPosition({50, 0, -200});

@@ -12,8 +12,8 @@ enum class Style {
     Ads,   ///< Also takes every video.
 };
 
-/// Plays one frame of a run. It reads the scene as it likes, but acts only through the pointer, which it keeps down
-/// while the level runs and lifts when it is over.
+/// Plays one frame of a run, or of a wash by hand in the yard. It reads the scene as it likes, but acts only through
+/// the pointer, which it keeps down while the level runs and lifts when it is over.
 void SteerFrame(Session& session, Style style);
 
 }  // namespace sudsway::playtest

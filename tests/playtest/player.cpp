@@ -6,6 +6,7 @@
 #include "core/popups/modal_window.h"
 #include "core/popups/popup_manager.h"
 #include "meta/hud/menu_parts.h"
+#include "meta/rental/rental_area_button.h"
 #include "meta/rewards/reward_views.h"
 #include "meta/upgrades/upgrade_button.h"
 #include "platform/input/input.h"
@@ -121,7 +122,7 @@ private:
 
     /// Presses a button that leads on from the screen in front, if there is one.
     bool Answer() {
-        if (TakeVideo()) return true;
+        if (FollowTutorial() || TakeVideo()) return true;
         const std::vector<Ref<Button>> buttons = VisibleButtons();
         for (const std::string_view name : {"CloseAd", "SkipAd", "Continue", "CollectTier", "Decline", "Close"}) {
             // A skipped video does not pay, so whoever takes videos sits through every ad.
@@ -134,6 +135,14 @@ private:
             }
         }
         return false;
+    }
+
+    /// The only way past the hand that points at the rental button leads through the yard.
+    bool FollowTutorial() {
+        const Button* rental = FindButton("Rental");
+        if (!rental || !meta::RentalAreaButton::WillShowTutorial() || !CanPress(*rental)) return false;
+        Press(*rental);
+        return true;
     }
 
     /// Each offer is tried once: an upgrade's comes back for ever, and so does one whose video fails.

@@ -50,6 +50,8 @@ public:
     app::LocalPublisher& publisher() const { return *game_.publisher; }
     ManualClock& clock() const { return *clock_; }
     void SetAds(AdScript::Behaviour behaviour) { game_.adScript->behaviour = behaviour; }
+    /// Whether the runs that are not made yet open from a notification.
+    void SetFromNotification(bool tapped) { game_.fromNotification = tapped; }
     /// The level scene plays this level text from now on.
     void SetLevelText(std::string text);
 

@@ -6,6 +6,7 @@
 #include "content/models/profile_pictures.h"
 #include "content/screens/battle_pass_screen.h"
 #include "content/screens/booster_hud.h"
+#include "content/screens/car_screens.h"
 #include "content/screens/daily_login_screen.h"
 #include "content/screens/debug_panel.h"
 #include "content/screens/fast_forward_panel.h"
@@ -20,6 +21,7 @@
 #include "content/screens/profile_screen.h"
 #include "content/screens/reward_dialog_screen.h"
 #include "content/screens/three_step_tutorial.h"
+#include "content/screens/tutorial_screens.h"
 #include "content/screens/washing_hud.h"
 #include "content/screens/wheel_screen.h"
 #include "content/sounds/game_sounds.h"
@@ -31,6 +33,8 @@
 #include "core/flow/game_manager.h"
 #include "core/flow/game_setup.h"
 #include "core/popups/dialog.h"
+#include "meta/hud/ui.h"
+#include "meta/rental/game_notifications.h"
 
 namespace sudsway::content {
 namespace {
@@ -46,6 +50,7 @@ void AddManagers(Node& scene) {
     scene.AddChild("GameManager").Add<core::GameManager>();
     scene.AddChild("PlaytimeCounter").Add<core::PlaytimeCounter>();
     scene.AddChild("AudioManager", BuildAudioManager);
+    scene.AddChild("GameNotifications").Add<meta::GameNotifications>();
     AddAds(scene);
     auto& dialogs = AddScreen(scene, "Dialogs", theme::kDialogOrder).Add<core::DialogFactory>();
     dialogs.Add<meta::RewardDialog>(BuildRewardDialog);
@@ -65,6 +70,10 @@ void AddScreens(Node& scene) {
     AddWheel(scene, menu.rightColumn);
     popups.leaderboardPopup = AddLeaderboard(scene, menu.rightColumn, ui);
     AddProfileBar(ui);
+    ui.rentalAreaButton = AddRentalButton(menu.leftColumn);
+    AddHighlighter(scene);
+    AddCarWashHint(scene);
+    AddCarSaleScreen(scene);
     AddLevelCompleteScreen(scene);
 }
 

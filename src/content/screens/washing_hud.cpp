@@ -41,25 +41,6 @@ void AddPressureLevelBar(Node& screen) {
     runner::PlayerController::OnEndingStarted.Subscribe(&node, [&node] { node.SetActive(false); });
 }
 
-ChannelCounterText& AddClearCounter(Node& screen) {
-    Node& node = AddRect(screen, "ClearCounter", Placement::At(kBarPlace, {560, 84}, anchor::kTop));
-    const BarParts bar = AddBar(node, Placement::Fill(), theme::kGood);
-    bar.label.fontSize = theme::kButtonText;
-    AddIcon(node, "sparkle", Placement::At({}, {130, 130}, anchor::kLeft));
-
-    auto& counter = node.AddChild("Counter").SetActive(false).Add<ChannelCounterText>();
-    counter.inverse = true;
-    counter.format = "{PERCENT}% clean";
-    counter.OnText.Subscribe(&bar.label, [&label = bar.label](const std::string& text) { label.text = text; });
-    counter.OnShare.Subscribe(&bar.fill, [&fill = bar.fill](float share) { fill.fillAmount = share; });
-
-    auto& display = node.Add<level::DirtyAreaClearCounter>();
-    display.cg = node.Add<CanvasGroup>();
-    display.cg->alpha = 0;
-    display.channelCounter = counter;
-    return counter;
-}
-
 Text& BuildCleaningText(Node& node) {
     node.Add<RectTransform>(Placement::At({}, {980, 300}));
     auto& text = node.Add<Text>("", theme::kHugeText);
@@ -85,6 +66,25 @@ void AddCleaningTexts(Node& screen, ChannelCounterText& counter) {
 }
 
 }  // namespace
+
+ChannelCounterText& AddClearCounter(Node& screen) {
+    Node& node = AddRect(screen, "ClearCounter", Placement::At(kBarPlace, {560, 84}, anchor::kTop));
+    const BarParts bar = AddBar(node, Placement::Fill(), theme::kGood);
+    bar.label.fontSize = theme::kButtonText;
+    AddIcon(node, "sparkle", Placement::At({}, {130, 130}, anchor::kLeft));
+
+    auto& counter = node.AddChild("Counter").SetActive(false).Add<ChannelCounterText>();
+    counter.inverse = true;
+    counter.format = "{PERCENT}% clean";
+    counter.OnText.Subscribe(&bar.label, [&label = bar.label](const std::string& text) { label.text = text; });
+    counter.OnShare.Subscribe(&bar.fill, [&fill = bar.fill](float share) { fill.fillAmount = share; });
+
+    auto& display = node.Add<level::DirtyAreaClearCounter>();
+    display.cg = node.Add<CanvasGroup>();
+    display.cg->alpha = 0;
+    display.channelCounter = counter;
+    return counter;
+}
 
 void AddWashingHud(Node& scene) {
     Node& screen = AddScreen(scene, "WashingHud", theme::kHudOrder);

@@ -3,6 +3,7 @@
 #include "content/models/runway_models.h"
 #include "content/models/treasure_models.h"
 #include "content/screens/kit/kit.h"
+#include "content/templates/cars.h"
 #include "content/templates/pile.h"
 #include "content/templates/runway.h"
 #include "core/layers.h"
@@ -17,6 +18,8 @@ namespace sudsway::content {
 namespace {
 
 constexpr float kRunUp = 16;
+/// In the air, from where it sinks as the character nears. It stays at this distance when no pile is laid.
+const Vec3 kNearestCarPlace{0, 4, 30};
 constexpr float kStretchLength = 5 * level::PlatformMesh::kTextureLength;
 constexpr int kStretches = 7;
 constexpr float kLongerThanAnyRun = 20000;
@@ -109,6 +112,8 @@ void BuildDirtEnding(Node& node) {
     ending.marker = AddMarker(*ending.generatedDirtsParent);
     ending.NewHighScoreBar = ending.marker.HighScoreDisplay->AddChild("NewBest").SetActive(false);
     AddWorldLabel(*ending.NewHighScoreBar, "NEW RECORD!", {0, 5.4f, 0}, {5, 0.9f}).color = theme::kMoney;
+    ending.EndCar = node.AddChild("EndCar", BuildEndCar).SetLocalPosition(kNearestCarPlace).SetActive(false);
+    ending.OldEndCar = node.AddChild("OldEndCar", BuildHorizonCar).SetActive(false);
     ending.RegularVisualObjects.emplace_back(AddDecoration(node, "Bunting", bunting));
     ending.RentalVisualObjects.emplace_back(AddDecoration(node, "YardProps", yardProps));
 }

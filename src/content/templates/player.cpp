@@ -42,7 +42,7 @@ struct Shot {
 const Shot kShots[] = {
     {PlayerState::running, {0, 8.7f, -8.3f}, 19.5f},    {PlayerState::washing, {0, 11.5f, -3.8f}, 48},
     {PlayerState::finishRunning, {0, 9.2f, -8.5f}, 21}, {PlayerState::ending, {0, 9.5f, -10.5f}, 22},
-    {PlayerState::carWashing, {0, 7.6f, -7.4f}, 22},
+    {PlayerState::carWashing, {0, 6.2f, -5.2f}, 23},
 };
 constexpr float kFieldOfView = 64;
 constexpr float kDetailDistance = 75;
@@ -58,26 +58,9 @@ void AddMenuCamera(Node& scene) {
 }
 
 void AddCameras(Node& scene, Node& character) {
-    Node& node = scene.AddChild("Camera");
-    node.Add<Camera>().layerDistances[core::layer::kDetail] = kDetailDistance;
-    node.Add<CameraBrain>();
-    auto& metaballs = node.Add<level::RenderScreenSpaceMetaballs>();
-    // Under the ribbon, whose pale core shines through the droplets.
-    metaballs.stage = RenderPass::Stage::AfterOpaque;
-    metaballs.layerMask = MaskOf(core::layer::kMetaballs);
-    metaballs.blurMaterial = "blur";
-    metaballs.blitMaterial = "metaballs_water";
-
-    auto& controller = node.Add<runner::CameraController>();
+    auto& controller = AddMainCamera(scene).Add<runner::CameraController>();
     for (const Shot& shot : kShots) {
-        auto& camera = scene.AddChild(std::string(NameOf(shot.state)), shot.offset)
-                           .SetLocalEuler({shot.pitch, 0, 0})
-                           .Add<VirtualCamera>();
-        camera.fieldOfView = kFieldOfView;
-        camera.follow = character;
-        camera.followOffset = shot.offset;
-        camera.followWeight = {kSideFollow, 0.6f, 1};
-        camera.damping = {0.15f, 0.25f, 0};
+        VirtualCamera& camera = AddFollowCamera(scene, character, shot.state);
         camera.SetEnabled(shot.state == PlayerState::running);
         controller.cameraList.push_back({camera, shot.state});
     }
@@ -139,7 +122,33 @@ ParticleSystem& AddConfetti(Node& character) {
 
 }  // namespace
 
-runner::PlayerController& AddPlayer(Node& scene) {
+Node& AddMainCamera(Node& scene) {
+    Node& node = scene.AddChild("Camera");
+    node.Add<Camera>().layerDistances[core::layer::kDetail] = kDetailDistance;
+    node.Add<CameraBrain>();
+    auto& metaballs = node.Add<level::RenderScreenSpaceMetaballs>();
+    // Under the ribbon, whose pale core shines through the droplets.
+    metaballs.stage = RenderPass::Stage::AfterOpaque;
+    metaballs.layerMask = MaskOf(core::layer::kMetaballs);
+    metaballs.blurMaterial = "blur";
+    metaballs.blitMaterial = "metaballs_water";
+    return node;
+}
+
+VirtualCamera& AddFollowCamera(Node& scene, Node& character, PlayerState state) {
+    const Shot& shot = *std::ranges::find(kShots, state, &Shot::state);
+    auto& camera =
+        scene.AddChild(std::string(NameOf(state)), shot.offset).SetLocalEuler({shot.pitch, 0, 0}).Add<VirtualCamera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.follow = character;
+    camera.followOffset = shot.offset;
+    camera.followWeight = {kSideFollow, 0.6f, 1};
+    camera.damping = {0.15f, 0.25f, 0};
+    camera.SetEnabled(false);
+    return camera;
+}
+
+runner::PlayerController& AddCharacter(Node& scene) {
     Node& root = scene.AddChild("Player");
     root.Add<runner::InputMovement>();
 
@@ -187,7 +196,12 @@ runner::PlayerController& AddPlayer(Node& scene) {
 
     AddBoosters(character, aim, *player.LeftHand->Find("Facing"));
     AddMoneyStack(root, character);
-    AddCameras(scene, character);
+    return player;
+}
+
+runner::PlayerController& AddPlayer(Node& scene) {
+    runner::PlayerController& player = AddCharacter(scene);
+    AddCameras(scene, player.node());
     return player;
 }
 

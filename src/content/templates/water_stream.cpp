@@ -2,9 +2,11 @@
 
 #include "content/data/catalogues.h"
 #include "content/models/particle_textures.h"
+#include "content/templates/cars.h"
 #include "core/layers.h"
 #include "platform/audio/synth.h"
 #include "platform/effects/line_renderer.h"
+#include "platform/effects/paint.h"
 #include "platform/effects/particle_system.h"
 #include "runner/hose/hose_water_color.h"
 #include "runner/hose/water_jet.h"
@@ -15,6 +17,7 @@ namespace {
 /// Units a second.
 constexpr float kWaterSpeed = 30;
 constexpr float kDropletsPerUnit = 3;
+constexpr float kCarBrushRadius = 1.4f;
 
 /// Soft at the edges, with streaks that show the flow.
 TexturePtr Streaks(float contrast) {
@@ -74,6 +77,18 @@ ParticleSystem& AddFoam(Node& tip) {
     return foam;
 }
 
+/// Takes the mud off a car where the stream lands.
+Node& AddCarPainter(Node& tip) {
+    Node& node = tip.AddChild("HosePainter").SetActive(false);
+    auto& painter = node.Add<SpherePainter>();
+    painter.group = kCarPaintGroup;
+    painter.radius = kCarBrushRadius;
+    painter.opacity = 0.3f;
+    // The tip leaps when the stream slips off the car, and must not wash along the way.
+    node.Add<PaintNearby>().longestJoin = kCarBrushRadius;
+    return node;
+}
+
 AudioSource& AddLoop(Node& node, ClipPtr clip) {
     auto& source = node.Add<AudioSource>();
     source.clip = std::move(clip);
@@ -110,6 +125,7 @@ runner::HoseWater& BuildWaterStream(Node& stream) {
     auto& water = stream.Add<runner::HoseWater>();
     Node& sway = stream.AddChild("Sway");
     water.waterTipGO = sway.AddChild("Tip");
+    water.hosePainter = AddCarPainter(*water.waterTipGO);
 
     ParticleSystem& droplets = AddFlow(sway, "Droplets");
     droplets.node().SetLayer(core::layer::kMetaballs);

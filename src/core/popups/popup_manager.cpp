@@ -12,6 +12,7 @@
 #include "events/leaderboard/leaderboard_in_game.h"
 #include "meta/offers/equipment_offers.h"
 #include "meta/offers/washer_offer.h"
+#include "meta/rental/rental_area_button.h"
 #include "platform/ui/canvas.h"
 #include "runner/abilities/ability_popups.h"
 
@@ -47,11 +48,14 @@ void PopupManager::Awake() {
 
 void PopupManager::OnLevelLoaded() {
     dailyLoginInitCalled_ = false;
-    QueueAbilityUnlocks();
-    QueueUpgradeOffers();
-    QueueBattlePass();
-    QueueLeaderboardTutorial();
-    QueueDoubleCleanPoints();
+    // The tutorial that points at the rental button has the screen to itself.
+    if (!meta::RentalAreaButton::WillShowTutorial()) {
+        QueueAbilityUnlocks();
+        QueueUpgradeOffers();
+        QueueBattlePass();
+        QueueLeaderboardTutorial();
+        QueueDoubleCleanPoints();
+    }
     ShowNext();
 }
 

@@ -7,8 +7,8 @@
 namespace sudsway::core {
 
 void ThreeStepTutorialStepUI::Initialize(const ThreeStepTutorialStepData& step) const {
-    image->sprite = step.stepSprite;
-    text->text = step.stepText;
+    stepImage->sprite = step.stepSprite;
+    stepText->text = step.stepText;
 }
 
 void ThreeStepTutorialDialog::Open(const ThreeStepTutorialStepGroup& group) {

@@ -30,8 +30,8 @@ public:
 
 /// The picture and the words of one step.
 struct ThreeStepTutorialStepUI {
-    Ref<Image> image;
-    Ref<Text> text;
+    Ref<Image> stepImage;
+    Ref<Text> stepText;
 
     void Initialize(const ThreeStepTutorialStepData& step) const;
 };

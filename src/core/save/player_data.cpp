@@ -4,6 +4,7 @@
 #include "core/save/prefs_codec.h"
 #include "core/save/save_load_system.h"
 #include "core/tamber_time.h"
+#include "meta/rental/rentable_car_data.h"
 #include "platform/log.h"
 #include "platform/scene/random.h"
 #include "platform/text/numbers.h"
@@ -17,6 +18,7 @@ constexpr SavedBool kBoughtAnySkipTickets{"BoughtAnySkipTickets"};
 constexpr std::string_view kOwnedHandSkinsKey = "OwnedHandSkins";
 constexpr std::string_view kProfileKey = "PlayerProfile";
 constexpr std::string_view kLeaderboardRecordKey = "PlayerLeaderboardRecordData";
+constexpr std::string_view kRentableCarsKey = "rentable_cars_json";
 constexpr std::string_view kProductsKey = "PurchasedBattlePassProducts";
 
 const PerRun<MoneyCurrency> money;
@@ -101,6 +103,14 @@ PlayerLeaderboardRecordData PlayerData::PlayerLeaderboardRecordData() {
 
 void PlayerData::SetPlayerLeaderboardRecordData(const core::PlayerLeaderboardRecordData& record) {
     SaveLoadSystem::Save(kLeaderboardRecordKey, record);
+}
+
+std::vector<meta::RentableCarData> PlayerData::RentableCars() {
+    return meta::RentableCarData::LoadList(kRentableCarsKey);
+}
+
+void PlayerData::SetRentableCars(const std::vector<meta::RentableCarData>& cars) {
+    SaveLoadSystem::SaveList(kRentableCarsKey, cars);
 }
 
 std::vector<std::string> PlayerData::PurchasedBattlePassProducts() {

@@ -7,6 +7,10 @@
 #include "core/save/saved_value.h"
 #include "runner/stats/power.h"
 
+namespace sudsway::meta {
+struct RentableCarData;
+}
+
 namespace sudsway::core {
 
 /// The player's state. A saved value is read from the store on every use and written to it at once:
@@ -85,6 +89,8 @@ public:
     static void SetProfileData(const core::ProfileData& profile);
     static core::PlayerLeaderboardRecordData PlayerLeaderboardRecordData();
     static void SetPlayerLeaderboardRecordData(const core::PlayerLeaderboardRecordData& record);
+    static std::vector<meta::RentableCarData> RentableCars();
+    static void SetRentableCars(const std::vector<meta::RentableCarData>& cars);
     static std::vector<std::string> PurchasedBattlePassProducts();
     static void SetPurchasedBattlePassProducts(const std::vector<std::string>& products);
 

@@ -1,5 +1,7 @@
 #include "level/dirt/dirty_area_clear_counter.h"
 
+#include "meta/cars/washable_car.h"
+#include "meta/rental/rental_car_spot.h"
 #include "platform/effects/paint.h"
 #include "platform/ui/canvas.h"
 #include "runner/player/player_controller.h"
@@ -11,6 +13,9 @@ void DirtyAreaClearCounter::Awake() {
     PlayerController::OnDirtAreaStarted.Subscribe(this, [this] { Show(true); });
     PlayerController::OnDirtAreaCompleted.Subscribe(this, [this] { Show(false); });
     PlayerController::OnCarWashReached.Subscribe(this, [this] { Show(true); });
+    meta::RentalCarSpot::OnManualWashStarted.Subscribe(this, [this] { Show(true); });
+    meta::WashableCar::CarWashed.Subscribe(this, [this] { Show(false); });
+    meta::WashableCar::RentalCarWashed.Subscribe(this, [this] { Show(false); });
 }
 
 void DirtyAreaClearCounter::Show(bool show) {

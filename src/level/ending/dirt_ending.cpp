@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/remote_variables.h"
 #include "core/save/player_data.h"
+#include "meta/cars/washable_car.h"
 #include "runner/player/player_controller.h"
 
 namespace sudsway::level {
@@ -50,13 +51,14 @@ void EndCheckpoint::Hide() {
 void DirtEnding::Awake() {
     PlayerController::OnEndingFinishReached.Subscribe(this, &DirtEnding::OnFinishReached);
     PlayerController::OnCarWashReached.Subscribe(this, &DirtEnding::OnCarWashReached);
+    meta::WashableCar::CarWashed.Subscribe(this, [] { PlayerData::EndCheckpointCount.Set(0); });
     PlayerController::OnEndingStarted.Subscribe(this, [this] {
         if (carWasActive_ && EndCar) StartSequence("DistanceCheck", DistanceCheck());
     });
 
     skipByCP_ = Clamp(TruncateToInt((1.0 + changeChestPerLine) * PlayerData::EndCheckpointCount()), 0, kMostLines);
     // A runway that ends at no car would never end the level.
-    carWasActive_ = RemoteVariables::car_wash_active() && EndCar;
+    carWasActive_ = RemoteVariables::car_wash_active() && RemoteVariables::ending_car_active() && EndCar;
     marker.Show(BestDistanceMarker::HighScoreRange() - SkippedDistance());
 
     if (Node* unused = (carWasActive_ ? OldEndCar : EndCar).get()) unused->SetActive(false).Destroy();
@@ -69,7 +71,6 @@ void DirtEnding::Awake() {
 
 void DirtEnding::Start() {
     if (!carWasActive_) return GenerateCount(0, maximumLineCount);
-    EndCar->SetActive(RemoteVariables::ending_car_active());
     carWashLines_ = CarWashLineCount();
     GenerateCount(0, std::min(carWashLines_, maximumLineCount));
     if (carWashLines_ > 0) PlaceCar();

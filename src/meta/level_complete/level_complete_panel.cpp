@@ -7,6 +7,7 @@
 #include "core/flow/game_manager.h"
 #include "core/remote_variables.h"
 #include "core/save/player_data.h"
+#include "meta/cars/washable_car.h"
 #include "meta/feedback/button_effects.h"
 #include "meta/level_complete/animated_multiplier.h"
 #include "meta/level_complete/hose_skin_bar.h"
@@ -27,7 +28,7 @@ using core::PlayerData;
 using core::RemoteVariables;
 
 constexpr std::string_view kPlacement = "level_end_multi";
-constexpr float kShowDelay = 0.6f;
+constexpr float kShowDelay = 0.6f, kShowDelayAfterSale = 0.5f;
 constexpr float kPageFadeSeconds = 0.2f;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kDeclineDelay = 2;
@@ -50,6 +51,7 @@ void LevelCompletePanel::Start() {
         if (source == kPlacement) OnRewardedWatched(granted);
     });
     runner::PlayerController::OnEndingFinishReached.Subscribe(this, [this] { Invoke(kShowDelay, [this] { Show(); }); });
+    WashableCar::OnCarSold.Subscribe(this, [this] { Invoke(kShowDelayAfterSale, [this] { Show(); }); });
     btnTapToContinue->OnClick.Subscribe(this, &LevelCompletePanel::Continue);
     btnClaim->OnClick.Subscribe(this, &LevelCompletePanel::Claim);
     btnNoThanks->OnClick.Subscribe(this, &LevelCompletePanel::NoThanks);

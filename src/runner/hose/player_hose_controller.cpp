@@ -5,6 +5,7 @@
 #include "core/remote_variables.h"
 #include "core/save/player_data.h"
 #include "level/format/object_records.h"
+#include "meta/cars/washable_car.h"
 #include "meta/upgrades/upgrade_tracks.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
@@ -60,6 +61,7 @@ void PlayerHoseController::Start() {
     PlayerController::OnWaterOffTriggerHit.Subscribe(this, &PlayerHoseController::OnWaterOff);
     PlayerController::OnDirtAreaCompleted.Subscribe(this, [this] { hoseWater->node().SetActive(true); });
     PlayerController::OnEndDirtHit.Subscribe(this, [this] { hoseWater->node().SetActive(false); });
+    meta::WashableCar::CarWashed.Subscribe(this, [this] { hoseWater->node().SetActive(false); });
     PlayerController::OnBonusGateCollected.Subscribe(this, &PlayerHoseController::OnBonusGateCollected);
     PlayerController::OnGroundEffectEnter.Subscribe(this, [this](level::GroundEffectType type) {
         if (type == level::GroundEffectType::electricity) actionController->Electrify(true);

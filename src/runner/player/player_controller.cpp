@@ -1,6 +1,7 @@
 #include "runner/player/player_controller.h"
 
 #include "core/flow/game_manager.h"
+#include "meta/cars/washable_car.h"
 #include "meta/feedback/floating_text.h"
 #include "meta/progressive/progressive_models.h"
 #include "meta/progressive/progressive_utility.h"
@@ -26,6 +27,7 @@ void PlayerController::Awake() {
     // A level that ended beside a wall must not hand its block on.
     *CanMoveForward = *CanMoveLeft = *CanMoveRight = true;
     core::GameManager::OnLevelStarted.SubscribeWhileEnabled(this, &PlayerController::OnLevelStarted);
+    meta::WashableCar::CarWashed.SubscribeWhileEnabled(this, &PlayerController::OnCarWashed);
     SecondPressureWasher::OnActivated.SubscribeWhileEnabled(this, &PlayerController::ActivateSecondWasher);
     SecondPressureWasher::OnDisabled.SubscribeWhileEnabled(this, &PlayerController::DisableSecondWasher);
 }

@@ -31,7 +31,7 @@ class PressureWasherMain;
 class SideMovement;
 
 /// The character: its state, its two hands, and what it does about everything it touches (player_contacts.cpp,
-/// player_washing.cpp). The rest of the game learns what happens to it through these events.
+/// player_washing.cpp, player_car_wash.cpp). The rest of the game learns what happens to it through these events.
 class PlayerController final : public Component {
 public:
     static inline StaticRef<PlayerController> instance;
@@ -119,6 +119,9 @@ private:
     void HitObstacle(Node& obstacle);
     void StopAtPile(Collider& collider, const level::EndDirt& pile);
     void ReachCar(Collider& trigger);
+    void OnCarWashed(const meta::WashableCar& car);
+    void LandToRentalArea();
+    void EndAfterCarWash();
     void EnterPortal(level::PortalEnterance& entrance);
 
     PlayerState state_ = PlayerState::running;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/services/notifications.h"
+
+namespace sudsway::content {
+
+/// Slides a notification in from the top of the window and out again. It outlasts scene loads, and takes no press.
+void ShowNotificationBanner(const Notification& notification);
+
+}  // namespace sudsway::content

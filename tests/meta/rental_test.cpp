@@ -1,0 +1,219 @@
+#include "meta/car_fixture.h"
+#include "meta/rental/camera_scroll.h"
+#include "meta/rental/rental_area_manager.h"
+#include "meta/tutorial/ui_highlighter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/storage/prefs_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+namespace sudsway::meta {
+namespace {
+
+using core::PlayerData;
+using playtest::ShowsText;
+
+constexpr std::string_view kDirtyCar = R"([{"id":0,"isDirty":true}])";
+
+class RentalTest : public CarTest {
+protected:
+    void Boot(std::string_view cars, std::string_view setUp = {}) {
+        Run(R"(remote-clear
+            remote rental_area_enabled true
+            remote rental_manual_wash_active true
+            remote car_upgrade_active true
+            remote rental_auto_wash_duration 90
+            remote rent_duration_rewards [{"duration":20,"reward":100},{"duration":26,"durationType":2,"reward":1000}]
+            pref int CurrentLevel 1)");
+        Run(fmt::format("pref string rentable_cars_json {}\n{}\nboot\nwait 0.5", cars, setUp));
+    }
+    void EnterYard() { Run("tap Rental\nuntil Rental Yard\nwait 1"); }
+    void OpenYard(std::string_view cars, std::string_view setUp = {}) {
+        Boot(cars, setUp);
+        EnterYard();
+    }
+
+    static RentableCarData Saved() { return PlayerData::RentableCars().at(0); }
+    static bool IsCovered() { return FirstCar().channelCounter->node().activeInHierarchy(); }
+    static float CameraX() { return Scene::Find<CameraScroll>()->cam->position().x; }
+};
+
+TEST_F(RentalTest, ARentRunsOnWhileTheGameIsClosedAndPaysOnce) {
+    OpenYard(R"([{"id":1,"UpgradeLevel":2}])");
+    Run("expect text +1400\ntap 26 h\nexpect text 26:00:00");
+    EXPECT_TRUE(Saved().isRented);
+    EXPECT_FALSE(ShowsText("Rent out your car"));
+
+    Run("clock 3600\nrestart");
+    EnterYard();
+    Run("expect text 24:59:\nclock 90000\nuntil One of your rental car is back from work!\nrestart");
+    EnterYard();
+    Run("expect text Collect the rent");
+    EXPECT_TRUE(IsCovered());
+
+    const float before = Money();
+    const Ref<Button> collect = playtest::FindButton("Collect");
+    Run("tap Collect");
+    collect->OnClick.Raise();
+    EXPECT_EQ(Money(), before + 1400);
+    EXPECT_FALSE(Saved().isRented);
+    EXPECT_TRUE(Saved().isDirty);
+    Run("expect text Wash it");
+}
+
+TEST_F(RentalTest, ACarDrivesOffAndComesBackDirtyWhileThePlayerWatches) {
+    OpenYard(R"([{"id":0}])");
+    Run("tap 20 sec\nwait 10");
+    EXPECT_FALSE(FirstCar().node().activeSelf());
+    Run("wait 7");
+    EXPECT_TRUE(IsCovered());
+    EXPECT_GT(FirstCar().node().localPosition().z, 1);
+    EXPECT_FALSE(Offers("Collect"));
+    Run("wait 4\ntap Collect");
+    EXPECT_EQ(FirstCar().node().localPosition().z, 0);
+}
+
+TEST_F(RentalTest, ATimedWashEndsByItselfAlsoAcrossARestart) {
+    OpenYard(kDirtyCar);
+    Run("expect text (1 min)\ntap AutoWash\nwait 30\nrestart");
+    EnterYard();
+    Run("expect text Washing...\nexpect text 00:00:5");
+    EXPECT_TRUE(IsCovered());
+    Run("until now ready to be rented\nwait 1");
+    EXPECT_FALSE(IsCovered());
+    EXPECT_FALSE(Saved().isDirty);
+    EXPECT_TRUE(Offers("20 sec"));
+}
+
+TEST_F(RentalTest, OnlyAWatchedVideoCutsAWashShort) {
+    OpenYard(kDirtyCar, "ads none");
+    Run("tap Video\nwait 3\ntap AutoWash\nwait 1\ntap Video\nwait 3");
+    EXPECT_TRUE(Saved().isWashing);
+
+    Run("ads fill\nwait 70\ntap Video\nwait 5");
+    EXPECT_FALSE(Saved().isDirty);
+    EXPECT_TRUE(Offers("20 sec"));
+    EXPECT_EQ(EventCount("finished_auto_wash_with_rw"), 1u);
+}
+
+TEST_F(RentalTest, ACarIsWashedByHandEachTimeItComesBackAndTheHoseGainsNothing) {
+    Boot(kDirtyCar, "pref int HoseSkinLevel 3");
+    const float hosePower = PlayerData::HosePower().PowerValue();
+    EnterYard();
+    for (int round = 0; round < 2; ++round) {
+        Run("tap HandWash\nwait 0.5");
+        EXPECT_EQ(MudLeft(), 1);
+        EXPECT_FALSE(ShowsText("is ready!"));
+        WashByHand();
+        EXPECT_FALSE(Saved().isDirty);
+        Run("wait 2\ntap 20 sec\nwait 21\ntap Collect\nwait 5");
+    }
+    EXPECT_EQ(PlayerData::RentableCars().size(), 1u);
+    Run("tap Close\nuntil Drag to start\nwait 1\nexpect pref CurrentLevel == 1");
+    EXPECT_EQ(PlayerData::HosePower().PowerValue(), hosePower);
+}
+
+TEST_F(RentalTest, OtherCardsStepAsideForAWashByHandAndTheirClocksRunOn) {
+    OpenYard(R"([{"id":0,"isDirty":true},{"id":1,"isDirty":true}])");
+    const RentalCarUI& other = *Scene::Find<RentalAreaManager>()->ActiveSpots[1]->ui;
+    other.btnWashAuto->OnClick.Raise();
+    Run("tap HandWash\nwait 5");
+    EXPECT_FALSE(other.node().activeInHierarchy());
+    EXPECT_EQ(other.txtTimeRemaining->text, "00:01:24");
+
+    WashByHand();
+    EXPECT_TRUE(other.node().activeInHierarchy());
+    EXPECT_TRUE(PlayerData::RentableCars().at(1).isDirty);
+}
+
+TEST_F(RentalTest, UpgradesAreSavedWithTheirPriceAndChangeTheLookAndTheRent) {
+    OpenYard(R"([{"id":4}])", "pref float Money 1399");
+    const TexturePtr plain = FirstCar().carBody->material.texture;
+    Run("tap Upgrade\nexpect text +300\ntap Upgrade");
+    EXPECT_EQ(Saved().UpgradeLevel, 1);
+    EXPECT_EQ(Money(), 1199);
+    EXPECT_NE(FirstCar().carBody->material.texture, plain);
+
+    PlayerData::Money().Add(1);
+    Run("tap Upgrade\nexpect text Max. Level\nexpect pref Money == 0");
+    PlayerData::Money().Add(9000);
+    Run("tap Upgrade");
+    EXPECT_EQ(Saved().UpgradeLevel, 2);
+}
+
+TEST_F(RentalTest, TheCameraOpensOnTheCarThatWaitsAndScrollsWithinTheRow) {
+    OpenYard(R"([{"id":0,"isWashing":true,"isDirty":true,"washStartDate":"2999-01-01T00:00:00"},{"id":6},{"id":2}])",
+             "pref int FirstRentTutorialCompleted 1");
+    const auto& spots = Scene::Find<RentalAreaManager>()->ActiveSpots;
+    ASSERT_EQ(spots.size(), 8u);
+    EXPECT_EQ(spots[1]->car()->id, 1);
+    EXPECT_EQ(spots[1]->node().position(), Vec3(16.65f, 0, 9.99f));
+    EXPECT_FLOAT_EQ(CameraX(), -4.662f);
+
+    Run("drag 900 0 2");
+    EXPECT_FLOAT_EQ(CameraX(), -16.65f);
+    Run("drag -900 0 5");
+    EXPECT_FLOAT_EQ(CameraX(), 6 * 16.65f);
+}
+
+TEST_F(RentalTest, TheTutorialRentHasNoCountdownAndIsOverOnTheNextVisit) {
+    OpenYard(R"([{"id":0}])", "remote rental_longer_tutorial_active true");
+    EXPECT_FALSE(ShowsText("+100"));
+    Run("tap Rent\nwait 8");
+    EXPECT_FALSE(ShowsText("On Rent!"));
+    EXPECT_FALSE(ShowsText("back from work"));
+    Run("tap Close\nuntil Drag to start\nwait 1");
+    EnterYard();
+    Run("tap Collect\nexpect pref Money == 120");
+}
+
+TEST_F(RentalTest, ANotificationOpensTheYardOnce) {
+    OpenYard(R"([{"id":0}])");
+    Run("tap 26 h");
+    session.Quit();
+    session.clock().unixSeconds += 27 * 3600;
+    session.SetFromNotification(true);
+    Run("restart\nwait 1\ntap Collect");
+    EXPECT_EQ(EventCount("rental_notification_tapped"), 1u);
+
+    Run("tap Close\nwait 3");
+    EXPECT_FALSE(IsInYard());
+    Run("restart\nwait 3");
+    EXPECT_FALSE(IsInYard());
+}
+
+TEST_F(RentalTest, ALiftedButtonKeepsItsPlaceAndGoesBackToIt) {
+    Boot(R"([{"id":0}])");
+    Node& button = playtest::FindButton("Rental")->node();
+    const Vec3 place = button.position();
+    EXPECT_FALSE(Offers("Settings"));
+
+    UIHighlighter::StopAllHighlights();
+    Run("wait 0.5");
+    EXPECT_EQ(button.parent()->name, "RentalSlot");
+    EXPECT_LT(glm::distance(button.parent()->position(), place), 0.01f);
+    EXPECT_LT(glm::distance(button.position(), place), 0.01f);
+    EXPECT_TRUE(Offers("Settings"));
+}
+
+TEST_F(RentalTest, DamagedCarsAreRepairedAndTheRestKeepEveryField) {
+    Boot(R"([{"id":-3},{"id":1,"isRented":true,"reward":null},{"id":"x"},null,{"id":2,"UpgradeLevel":1}])");
+    std::vector<RentableCarData> cars = PlayerData::RentableCars();
+    ASSERT_EQ(cars.size(), 3u);
+    EXPECT_EQ(cars[0].id, 0);
+    EXPECT_FALSE(cars[1].isRented);
+
+    cars[2].StartRent({.duration = 2, .durationType = RentReward::Unit::Days, .reward = 7.5f});
+    PlayerData::SetRentableCars({cars[2]});
+    EXPECT_EQ(PrefsStore::GetString("rentable_cars_json"),
+              R"([{"id":2,"UpgradeLevel":1,"isRented":true,"isDirty":false,"isWashing":false,)"
+              R"("hasProgressiveModel":false,"lastRentedDate":")" +
+                  FormatLocalIso(DateTime::Now()) +
+                  R"(","washStartDate":"0001-01-01T00:00:00","washDuration":0.0,)"
+                  R"("reward":{"duration":2,"durationType":3,"reward":7.5,"rewardIncreasePerLevel":200.0}}])");
+    EXPECT_EQ(Saved().TimeRemaining(), 2 * 86400);
+}
+
+}  // namespace
+
+}  // namespace sudsway::meta
