@@ -109,6 +109,8 @@ TEST_F(DebugTest, EachStepOfTheConsoleMovesItsOwnSavedValue) {
 
 TEST_F(DebugTest, ConsoleValuesReachTheGameWithinBounds) {
     Boot();
+    playtest::StartLevel(session);
+    session.Wait(0.5);
     std::vector<std::string> changed;
     DebugOptions::Current->PropertyChanged.Subscribe(&session.app(),
                                                      [&](std::string_view name) { changed.emplace_back(name); });

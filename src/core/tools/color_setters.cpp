@@ -33,6 +33,8 @@ void HoseWaterColorSetter::Update() {
     for (const Ref<ParticleSystem>& particles : waterParticles_) {
         particles->startColor = color.WithAlpha(particles->startColor.a);
         particles->material.color = color;
+        // The liquid's own tints would muddy the chosen colour.
+        particles->colorOverLifetime = particles->randomColors = {};
     }
     if (const auto* jet = water_->node().Get<runner::WaterJet>()) jet->body->material.color = color;
 }
