@@ -60,6 +60,21 @@ TEST_F(LeaderboardTest, QuittingOverThePrizeStillPaysItOnce) {
     Run("expect text Promotion Rewards!\nrestart\nwait 2\nrestart\nexpect pref Money == 520");
 }
 
+TEST_F(LeaderboardTest, APromotionAndAnOfferOpenOneAfterTheOther) {
+    Boot(200, "remote popup_pressure_washer_upgrade_first_level 2");
+    Run("wait 8\nexpect text Promotion Rewards!");
+    EXPECT_FALSE(ShowsText("Better Washer"));
+    Run("tap Claim\nwait 2\ntap Close\nuntil Better Washer");
+}
+
+TEST_F(LeaderboardTest, APromotionThatIsLostBeforeItShowsDoesNotPayTheLastPrizeAgain) {
+    Boot(500, R"(pref string PlayerLeaderboardRecordData {"maximumReachedDivision":1,"newPromoted":true})");
+    Run("tap League\nwait 2\nexpect text Promote to Gold");
+    EXPECT_FALSE(ShowsText("Promotion Rewards!"));
+
+    Run("pref float CleanPoints 700\nrestart\nwait 2\ntap Claim\nwait 3\nexpect pref Money == 1520");
+}
+
 TEST_F(LeaderboardTest, TheSameSaveShowsTheSameOpponentsWhoMoveWithTheClock) {
     Boot(60);
     Run("tap League\nwait 2");
@@ -95,7 +110,8 @@ TEST_F(LeaderboardTest, OnlyASoundRemoteListReplacesTheBuiltInOne) {
     };
     const std::pair<std::string, int> cases[] = {{list(5, 7, 300), 7},   {"[{", 50},
                                                  {list(4, 7, 300), 50},  {list(5, 2'000'000'000, 300), 50},
-                                                 {list(5, -3, 300), 50}, {list(5, 7, 150), 50}};
+                                                 {list(5, -3, 300), 50}, {list(5, 7, 150), 50},
+                                                 {list(6, 7, 300), 50}};
     Boot(0);
     for (const auto& [text, bronzePlayers] : cases) {
         Run(fmt::format("remote leaderboard_divisions_json {}\nrestart", text));

@@ -85,9 +85,13 @@ void AddScreens(Node& scene, RentalAreaManager& yard) {
         .button.OnClick.Subscribe(&yard, &RentalAreaManager::ExitRental);
     AddLabel(hud, "Rental Yard", Placement::At({-70, -100}, {480, 100}, anchor::kTop), theme::kTitleText);
 
-    yard.firstRentTutorialText = AddSpeechBubble(hud, "Rent out your car to earn coins!", kBubbleTip);
-    yard.firstCollectTutorialText = AddSpeechBubble(hud, "Your car is back. Collect the rent!", kBubbleTip);
-    yard.firstCleanTutorialText = AddSpeechBubble(hud, "Wash it, and it can go out again!", kBubbleTip);
+    // The hints point at the cards, which are gone while a car is washed by hand.
+    Node& hints = AddRect(hud, "Hints");
+    meta::RentalCarSpot::OnManualWashStarted.Subscribe(&hints, [&hints] { hints.SetActive(false); });
+    meta::WashableCar::RentalCarWashed.Subscribe(&hints, [&hints] { hints.SetActive(true); });
+    yard.firstRentTutorialText = AddSpeechBubble(hints, "Rent out your car to earn coins!", kBubbleTip);
+    yard.firstCollectTutorialText = AddSpeechBubble(hints, "Your car is back. Collect the rent!", kBubbleTip);
+    yard.firstCleanTutorialText = AddSpeechBubble(hints, "Wash it, and it can go out again!", kBubbleTip);
     AddClearCounter(hud);
     AddCarWashHint(scene);
     AddLoadingScreen(scene);

@@ -69,15 +69,16 @@ void AddBoosterCard(Node& hud, AbilityType type, float place) {
 
 void AddDoubleWasherBar(Node& hud) {
     runner::AbilityData& data = Booster(AbilityType::doublePressureWasher);
-    Node& root = AddTile(hud, "DoubleWasherBar", Placement::At({0, -560}, {900, 220}, anchor::kTop)).node();
+    // To the left of the leaderboard's button, which shows during the washing too.
+    Node& root = AddTile(hud, "DoubleWasherBar", Placement::At({-100, -560}, {810, 220}, anchor::kTop)).node();
     auto& bar = root.Add<runner::DoublePressureOfferBar>();
     bar.layout = root.Add<CanvasGroup>();
     bar.abilityData = data;
 
     for (const float x : {84.f, 140.f})
         AddImage(root, "Washer", data.ButtonImage, Placement::At({x, 6}, {130, 130}, anchor::kLeft));
-    AddPanelLabel(root, data.Name, Placement::At({-60, 36}, {340, 70}), 54);
-    bar.timerProgressBar = AddBar(root, Placement::At({-60, -34}, {330, 40}), theme::kWater).fill;
+    AddPanelLabel(root, data.Name, Placement::At({-62, 36}, {260, 70}), 54);
+    bar.timerProgressBar = AddBar(root, Placement::At({-62, -34}, {250, 40}), theme::kWater).fill;
 
     const Placement button = Placement::At({-175, 6}, theme::kSmallButtonSize, anchor::kRight);
     bar.btnUse = AddVideoButton(root, "Video", button, "Get").button;

@@ -7,9 +7,10 @@ namespace sudsway::content {
 
 void AddFastForwardPanel(Node& parent) {
     constexpr int kButtons = 4;
-    const Vec2 size{150, 130};
+    const Vec2 size{150, 114};
+    // Between the wallet and the boosters' buttons, which stay for the ending.
     Node& column =
-        AddColumn(parent, Placement::At({-theme::kMargin - size.x / 2, -160}, {size.x, 760}, anchor::kRight));
+        AddColumn(parent, Placement::At({-theme::kMargin - size.x / 2, -595}, {size.x, 760}, anchor::kTopRight));
     column.name = "FastForward";
 
     auto& panel = column.Add<runner::EndingFastforwardController>();

@@ -37,12 +37,14 @@ struct Shot {
     PlayerState state;
     Vec3 offset;
     float pitch;
+    /// The share of the character's height that the camera follows.
+    float rise = 0.6f;
 };
 
 const Shot kShots[] = {
-    {PlayerState::running, {0, 8.7f, -8.3f}, 19.5f},    {PlayerState::washing, {0, 11.5f, -3.8f}, 48},
-    {PlayerState::finishRunning, {0, 9.2f, -8.5f}, 21}, {PlayerState::ending, {0, 9.5f, -10.5f}, 22},
-    {PlayerState::carWashing, {0, 6.2f, -5.2f}, 23},
+    {PlayerState::running, {0, 8.7f, -8.3f}, 19.5f},       {PlayerState::washing, {0, 11.5f, -3.8f}, 48},
+    {PlayerState::finishRunning, {0, 9.2f, -8.5f}, 21},    {PlayerState::ending, {0, 9.5f, -10.5f}, 22},
+    {PlayerState::carWashing, {0, 6.2f, -5.2f}, 23, 0.9f},
 };
 constexpr float kFieldOfView = 64;
 constexpr float kDetailDistance = 75;
@@ -142,7 +144,7 @@ VirtualCamera& AddFollowCamera(Node& scene, Node& character, PlayerState state) 
     camera.fieldOfView = kFieldOfView;
     camera.follow = character;
     camera.followOffset = shot.offset;
-    camera.followWeight = {kSideFollow, 0.6f, 1};
+    camera.followWeight = {kSideFollow, shot.rise, 1};
     camera.damping = {0.15f, 0.25f, 0};
     camera.SetEnabled(false);
     return camera;

@@ -47,15 +47,18 @@ void PopupManager::Awake() {
 }
 
 void PopupManager::OnLevelLoaded() {
+    levelLoaded_ = true;
     dailyLoginInitCalled_ = false;
-    // The tutorial that points at the rental button has the screen to itself.
-    if (!meta::RentalAreaButton::WillShowTutorial()) {
-        QueueAbilityUnlocks();
-        QueueUpgradeOffers();
-        QueueBattlePass();
-        QueueLeaderboardTutorial();
-        QueueDoubleCleanPoints();
+    // No popup opens under the tutorial that points at the rental button. A promotion is found again after the yard.
+    if (meta::RentalAreaButton::WillShowTutorial()) {
+        TryInitDailyLogin();
+        return;
     }
+    QueueAbilityUnlocks();
+    QueueUpgradeOffers();
+    QueueBattlePass();
+    QueueLeaderboardTutorial();
+    QueueDoubleCleanPoints();
     ShowNext();
 }
 
@@ -138,7 +141,8 @@ void PopupManager::ShowBattlepassAfterOffer() {
 
 void PopupManager::ShowLeaderboard() {
     QueueLeaderboard();
-    if (PopupQueue_.size() == 1) ShowNext();
+    // A promotion is found while the level still loads. Shown then, it would lie under the level's own first popup.
+    if (levelLoaded_ && PopupQueue_.size() == 1) ShowNext();
 }
 
 void PopupManager::TryInitDailyLogin() {

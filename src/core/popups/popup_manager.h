@@ -69,6 +69,7 @@ private:
     /// Head first.
     std::deque<Ref<Popup>> PopupQueue_;
     bool dailyLoginInitCalled_ = false;
+    bool levelLoaded_ = false;
 };
 
 }  // namespace sudsway::core

@@ -28,6 +28,7 @@ std::string FlawOf(const std::vector<DivisionData>& divisions) {
         if (i >= std::ssize(divisions) || divisions[i].Type != type) return fmt::format("it lacks {}", NameOf(type));
     }
     for (const DivisionData& division : divisions) {
+        if (division.Type < DivisionType::Bronze || division.Type > DivisionType::Champion) return "a type is unknown";
         if (division.PlayerCount < 1 || division.PlayerCount > kMostPlayers) return "a player count is absurd";
         if (division.MaxScore <= lowest || division.MaxScore > DivisionData::kHighestScore) return "a range is empty";
         lowest = division.MaxScore + 1;

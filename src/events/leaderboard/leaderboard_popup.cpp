@@ -62,8 +62,8 @@ void LeaderboardPopup::Show(Callback onComplete) {
     const int lastRank = LeaderBoardData::LastShownRank();
     const int oldRank = lastRank == 0 ? newRank + kFirstClimb : lastRank;
     LeaderBoardData::LastShownRank.Set(newRank);
-    UpdatePlayerRecord(division, newRank);
     PayPromotion(division.Type);
+    UpdatePlayerRecord(division, newRank);
 
     const int last = static_cast<int>(allLeaders.size()) - 1;
     const int half = (last + 1) / 2;
@@ -114,8 +114,8 @@ void LeaderboardPopup::PayPromotion(DivisionType reached) const {
     if (!std::exchange(record.newPromoted, false)) return;
     Log::Error("showing reward");
     PlayerData::SetPlayerLeaderboardRecordData(record);
-    // A player who has fallen back to Bronze since is promoted, and paid, another time.
-    if (reached == DivisionType::Bronze) return;
+    // A player whom the opponents have pushed back down since is promoted, and paid, another time.
+    if (reached <= record.maximumReachedDivision) return;
 
     const DivisionData& left = data->GetDivision(static_cast<DivisionType>(static_cast<int>(reached) - 1));
     auto& dialog = core::DialogFactory::Create<meta::RewardDialog>();

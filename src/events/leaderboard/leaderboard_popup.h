@@ -35,6 +35,7 @@ public:
 
 private:
     static void UpdatePlayerRecord(const DivisionData& playerDivision, int newRank);
+    /// Call it before the record takes in the division reached.
     void PayPromotion(DivisionType reached) const;
 
     PlayerInfo Opponent(const DivisionData& division, int place) const;
