@@ -7,6 +7,7 @@
 #include "content/scenes/level_scene.h"
 #include "content/scenes/rental_scene.h"
 #include "content/screens/dialogs/notification_banner.h"
+#include "core/debug/debug_options.h"
 #include "core/flow/game_manager.h"
 #include "core/tamber_time.h"
 #include "platform/services/haptics.h"
@@ -22,6 +23,7 @@ void RunStartUpHooks() {
     core::TamberTime::Create();
     sdk::RegisterServiceAdapters();
     ads::TamberAdsLoad::FirstSceneLoading();
+    core::DebugOptions::OnStartup();
 }
 
 }  // namespace

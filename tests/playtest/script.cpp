@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/desktop/debug_console.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs_store.h"
 #include "platform/text/numbers.h"
@@ -110,6 +111,13 @@ void Play(Session& session, Words& words) {
     PlayLevels(session, count, style->second);
 }
 
+void UseOption(Session&, Words& words) {
+    if (!DebugConsole::IsInitialized()) throw Failure("the debug console is off");
+    const std::string_view name = words.Next();
+    const std::string value = words.Rest();
+    DebugConsole::SetValue(name, value.empty() ? 1 : Words(value).Number());
+}
+
 const std::map<std::string_view, void (*)(Session&, Words&)> kSteps = {
     {"remote", SetRemote},
     {"remote-clear", [](Session& session, Words&) { session.publisher().Clear(); }},
@@ -126,6 +134,7 @@ const std::map<std::string_view, void (*)(Session&, Words&)> kSteps = {
     {"until", UntilText},
     {"start", [](Session& session, Words&) { StartLevel(session); }},
     {"play", Play},
+    {"option", UseOption},
     {"expect", Expect},
     {"shot", [](Session& session, Words& words) { session.Screenshot(words.Rest()); }},
     {"dump", [](Session& session, Words&) { fmt::print("{}\n", Dump(session)); }},

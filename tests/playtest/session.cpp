@@ -6,6 +6,7 @@
 #include "core/flow/game_manager.h"
 #include "core/flow/loading_canvas.h"
 #include "platform/input/input.h"
+#include "platform/render/screen_capture.h"
 #include "platform/text/hashes.h"
 #include "playtest/finger.h"
 
@@ -36,6 +37,10 @@ App& Session::app() {
     if (!app_) {
         app_ = app::MakeGame(game_);
         Screen::FitTo({options_.width, options_.height});
+        const auto photograph = [this](PhotoOptions options) {
+            return renderer().Photograph({options_.width, options_.height}, options);
+        };
+        app_->Provide<ScreenCapture>(std::make_shared<ScreenCapture>(ScreenCapture{photograph}));
     }
     return *app_;
 }
@@ -113,9 +118,13 @@ void Session::RunFrame(double seconds) {
     if (options_.realTime) std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrame));
 }
 
-FrameStats Session::Draw() {
+Renderer& Session::renderer() {
     if (!renderer_) renderer_ = Renderer::Offscreen(game_.settings.graphics);
-    const FrameStats stats = renderer_->Draw(options_.width, options_.height);
+    return *renderer_;
+}
+
+FrameStats Session::Draw() {
+    const FrameStats stats = renderer().Draw(options_.width, options_.height);
     renderer_->Finish();
     return stats;
 }

@@ -79,6 +79,7 @@ public:
 
 private:
     void RunFrame(double seconds);
+    Renderer& renderer();
     FrameStats Draw();
     void CheckFaults();
 

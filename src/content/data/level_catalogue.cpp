@@ -100,16 +100,26 @@ void AddDirts(core::LevelManager& manager) {
 }
 
 void AddFloorLooks(core::LevelManager& manager) {
-    for (int id = 0; id < kDirtLookCount; ++id)
-        manager.Levels.push_back({.id = id, .dirt = [id] { return DirtLook(id); }});
-    for (int floor = 0; floor < kFloorLookCount; ++floor)
-        manager.Floors.emplace_back([floor] { return FloorLook(floor + 1); });
+    manager.Levels = DirtLooks();
+    manager.Floors = FloorLooks();
     // The first level has no place in the list of floors.
     manager.Levels.front().floor = [] { return FloorLook(0); };
     manager.Levels.front().useLocalFloor = true;
 }
 
 }  // namespace
+
+std::vector<level::LevelData> DirtLooks() {
+    std::vector<level::LevelData> looks;
+    for (int id = 0; id < kDirtLookCount; ++id) looks.push_back({.id = id, .dirt = [id] { return DirtLook(id); }});
+    return looks;
+}
+
+std::vector<level::MaterialSource> FloorLooks() {
+    std::vector<level::MaterialSource> looks;
+    for (int floor = 0; floor < kFloorLookCount; ++floor) looks.emplace_back([floor] { return FloorLook(floor + 1); });
+    return looks;
+}
 
 void BuildLevelManager(Node& node) {
     auto& manager = node.Add<core::LevelManager>();

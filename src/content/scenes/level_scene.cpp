@@ -8,6 +8,7 @@
 #include "content/screens/booster_hud.h"
 #include "content/screens/car_screens.h"
 #include "content/screens/daily_login_screen.h"
+#include "content/screens/debug_panel.h"
 #include "content/screens/fast_forward_panel.h"
 #include "content/screens/hud.h"
 #include "content/screens/kit/kit.h"
@@ -27,6 +28,7 @@
 #include "content/templates/ads.h"
 #include "content/templates/player.h"
 #include "content/templates/runway.h"
+#include "content/tools/content_tools.h"
 #include "core/analytics/playtime_counter.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/game_setup.h"
@@ -83,6 +85,8 @@ void BuildLevelScene(Node& scene) {
     AddScenery(scene);
     AddPlayer(scene);
     AddScreens(scene);
+    AddDebugPanel(scene);
+    AddContentTools(scene);
     AddLoadingScreen(scene);
 }
 

@@ -15,6 +15,8 @@ namespace {
 constexpr float kUnitsPerPoint = 2;
 /// Of the picture's height; the game stays in sight below.
 constexpr float kHeightShare = 0.7f;
+/// A colour or a camera that is being tuned shows through.
+constexpr float kBackdropAlpha = 0.6f;
 constexpr float kFieldWidth = 200;
 constexpr float kShortestFrame = 1e-4f;
 
@@ -134,6 +136,7 @@ void ConsoleView::Update(float seconds) {
 
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize({size.x, size.y * kHeightShare});
+    ImGui::SetNextWindowBgAlpha(kBackdropAlpha);
     bool open = true;
     ImGui::Begin("Debug console (F1)", &open,
                  ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);

@@ -10,6 +10,7 @@
 #include "platform/desktop/debug_console.h"
 #include "platform/desktop/window.h"
 #include "platform/input/input.h"
+#include "platform/render/screen_capture.h"
 #include "platform/scene/app.h"
 
 namespace sudsway::platform {
@@ -83,6 +84,8 @@ private:
 
 void Desktop::Shell::Run(App& app) {
     app.MakeCurrent();
+    const auto photograph = [this](PhotoOptions options) { return renderer_.Photograph(window_.PixelSize(), options); };
+    app.Provide<ScreenCapture>(std::make_shared<ScreenCapture>(ScreenCapture{photograph}));
     Screen::FitTo(window_.PixelSize());
     auto lastFrame = SteadyClock::now();
     auto due = lastFrame;

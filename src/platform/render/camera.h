@@ -41,6 +41,8 @@ class VirtualCamera final : public Component {
 public:
     int priority = 0;
     float fieldOfView = 60;
+    /// When set, the Camera takes it over.
+    std::optional<float> farPlane;
     /// When set, this node's position is the target's plus `followOffset`, in world axes.
     Ref<Node> follow;
     Vec3 followOffset{0};

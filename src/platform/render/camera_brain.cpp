@@ -120,7 +120,10 @@ void CameraBrain::Film(VirtualCamera* chosen, float seconds) {
 
     shown_ = shot;
     node().SetPosition(shot.position).SetRotation(shot.rotation);
-    if (auto* camera = node().Get<Camera>()) camera->fieldOfView = shot.fieldOfView;
+    if (auto* camera = node().Get<Camera>()) {
+        camera->fieldOfView = shot.fieldOfView;
+        camera->farPlane = chosen->farPlane.value_or(camera->farPlane);
+    }
 }
 
 }  // namespace sudsway::platform

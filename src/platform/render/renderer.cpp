@@ -55,6 +55,11 @@ Texture Renderer::Capture() {
     return pipeline_->Capture();
 }
 
+Texture Renderer::Photograph(glm::ivec2 windowSize, PhotoOptions options) {
+    MakeCurrent();
+    return pipeline_->Photograph(windowSize, options);
+}
+
 int Renderer::residentCount() const {
     return pipeline_->residentCount();
 }

@@ -28,6 +28,13 @@ struct FrameStats {
     int triangles = 0;
 };
 
+struct PhotoOptions {
+    /// How many times wider and higher than on the screen; less where GL could not hold such a picture.
+    int upScale = 1;
+    /// Transparent in place of the sky.
+    bool clearBackground = false;
+};
+
 /// Draws the current App with OpenGL ES 3.0. It may outlive an App and draw the next.
 class Renderer {
 public:
@@ -44,6 +51,8 @@ public:
     void Finish();
     /// The last frame.
     Texture Capture();
+    /// The world without the UI, as it is now in a window of this size. The last frame is lost.
+    Texture Photograph(glm::ivec2 windowSize, PhotoOptions options);
 
     /// How many meshes and textures have a copy in GL.
     int residentCount() const;

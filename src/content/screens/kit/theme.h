@@ -51,6 +51,7 @@ inline constexpr int kDialogOrder = 200;
 inline constexpr int kTooltipOrder = 250;
 inline constexpr int kFlyingRewardOrder = 300;
 inline constexpr int kTutorialOrder = 400;
+inline constexpr int kDebugOrder = 450;
 inline constexpr int kLoadingOrder = 500;
 inline constexpr int kConsentOrder = 600;
 inline constexpr int kAdOrder = 700;

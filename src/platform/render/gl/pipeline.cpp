@@ -9,6 +9,7 @@ namespace {
 
 constexpr Color kBarColor = kBlack;
 constexpr int kSmallestShadowMap = 64;
+constexpr int kLongestPhotoSide = 8192;
 
 int Limit(GLenum name) {
     GLint value = 0;
@@ -41,16 +42,39 @@ FrameStats Pipeline::Draw(glm::ivec2 windowSize, const std::function<void(DrawLi
 
     painter_.Prepare();
     DrawShadows();
-    DrawWorld();
+    DrawWorld(true);
     DrawOverlay();
     return device_.stats;
+}
+
+Texture Pipeline::Photograph(glm::ivec2 windowSize, PhotoOptions options) {
+    const glm::ivec2 onScreen = glm::max(glm::ivec2(Screen::FitTo(windowSize).size()), 1);
+    const int longest = std::min(kLongestPhotoSide, Limit(GL_MAX_TEXTURE_SIZE));
+    const glm::ivec2 size = onScreen * Clamp(options.upScale, 1, std::max(longest / onScreen.y, 1));
+    Resize(size);
+
+    Gather(Camera::Main());
+    painter_.Prepare();
+    DrawShadows();
+    DrawWorld(!options.clearBackground);
+
+    Texture photo(size.x, size.y);
+    std::ranges::transform(picture_->Read(), photo.Edit().begin(), [&](Color32 pixel) {
+        if (!options.clearBackground) pixel.a = 255;
+        return pixel;
+    });
+    FitTo(windowSize);
+    return photo;
 }
 
 void Pipeline::FitTo(glm::ivec2 windowSize) {
     windowSize_ = glm::max(windowSize, 1);
     const Rect place = Screen::FitTo(windowSize_);
     corner_ = place.min;
-    const glm::ivec2 size = glm::max(glm::ivec2(place.size()), 1);
+    Resize(glm::max(glm::ivec2(place.size()), 1));
+}
+
+void Pipeline::Resize(glm::ivec2 size) {
     if (picture_ && picture_->size() == size) return;
 
     passes_.DropTargets();
@@ -94,16 +118,17 @@ void Pipeline::DrawShadows() {
     BindTexture(kShadowMapUnit, shadowMap_->texture());
 }
 
-void Pipeline::DrawWorld() {
+void Pipeline::DrawWorld(bool withSky) {
     LayerMask layers = kAllLayers;
     for (const RenderPass* pass : RenderPass::All()) layers &= ~pass->ownLayers();
 
-    // The sky covers whatever the world does not, so the colour needs no clearing.
     const Target& scene = multisampled_ ? *multisampled_ : *picture_;
     scene.Bind();
     Target::ClearDepth();
+    // The sky covers whatever the world does not, so with it the colour needs no clearing.
+    if (!withSky) Target::ClearColor(kBlack.WithAlpha(0));
     painter_.DrawOpaque(layers);
-    painter_.DrawSky();
+    if (withSky) painter_.DrawSky();
     passes_.Run(RenderPass::Stage::AfterOpaque, scene, *picture_);
     painter_.DrawBlended(layers);
     passes_.Run(RenderPass::Stage::AfterBlended, scene, *picture_);

@@ -14,14 +14,16 @@ public:
     /// Copies the last frame to the window.
     void Present() const;
     Texture Capture() const;
+    Texture Photograph(glm::ivec2 windowSize, PhotoOptions options);
     int residentCount() const { return device_.residentCount(); }
 
 private:
     void FitTo(glm::ivec2 windowSize);
+    void Resize(glm::ivec2 size);
     Viewpoint ViewpointOf(const Camera* camera) const;
     void Gather(const Camera* camera);
     void DrawShadows();
-    void DrawWorld();
+    void DrawWorld(bool withSky);
     void DrawOverlay();
 
     GraphicsQuality quality_;
