@@ -8,6 +8,7 @@
 #include "playtest/finger.h"
 #include "playtest/script.h"
 #include "sdk/compliance/vellum_compliance_manager.h"
+#include "sdk/utils.h"
 #include "sdk/vellum.h"
 #include "sdk/vellum_core.h"
 #include "sdk/vellum_web_view.h"
@@ -145,6 +146,23 @@ TEST_P(EitherLookTest, WithoutANetworkTheStartWaitsAndTheNextOneReportsIt) {
 
 INSTANTIATE_TEST_SUITE_P(, EitherLookTest, testing::Bool(),
                          [](const auto& look) { return look.param ? "Popups" : "DeviceDialogs"; });
+
+TEST_F(ComplianceTest, TwoOfflineStartsInARowAreBothReported) {
+    session.app();
+    sdk::Utils::SaveToFile(sdk::files::kOfflineFlag, "1234");
+    auto& device = dynamic_cast<LocalDevice&>(IDevice::Current());
+    device.connected = false;
+    Play("remote open.internal_config.reachability_check_enabled true\nboot");
+    const std::string second = std::to_string(sdk::VellumCore::Instance->realSessionId);
+
+    device.connected = true;
+    Play("tap Try Again\nwait 6\nrestart\nrestart");
+    std::vector<std::string> reported;
+    for (const auto& event : test::PostedEvents(Received(), "previous_offline_session")) {
+        reported.push_back(event.parameters.stringVals.at(0).second);
+    }
+    EXPECT_THAT(reported, ElementsAre("1234", second));
+}
 
 TEST_F(ComplianceTest, TheAdQuestionsComeOnlyAfterTheTermsOrVideoPrivacy) {
     Play(R"(remote open.compliance.ccpa.required true

@@ -27,11 +27,10 @@ std::string ReadText(std::string_view file) {
     return Utils::ReadFromFile(file).value_or("");
 }
 
-void ReportOfflineSession() {
-    const std::string sessionId = ReadText(files::kOfflineFlag);
+void ReportOfflineSession(const std::string& sessionId) {
     if (sessionId.empty()) return;
     Vellum::Event("previous_offline_session", Vellum::kNoLevel, Params::New().Set("sessionId", sessionId));
-    Utils::SaveToFile(files::kOfflineFlag, "");
+    if (ReadText(files::kOfflineFlag) == sessionId) Utils::SaveToFile(files::kOfflineFlag, "");
 }
 
 }  // namespace
@@ -52,7 +51,7 @@ void StartUp::ApplySavedLogLevel() {
 Sequence StartUp::Run() {
     LoadSavedState();
     // Read now, since this start may write the flag anew, and that is for the next one to report.
-    const bool lastRunWasOffline = !ReadText(files::kOfflineFlag).empty();
+    const std::string lastOfflineSession = ReadText(files::kOfflineFlag);
     co_await Open();
     if (core_.openResponse.internal_config.reachability_check_enabled) co_await NetworkOffline::WaitForNetwork();
 
@@ -70,7 +69,7 @@ Sequence StartUp::Run() {
     }
 
     StartPublishingPartner();
-    if (lastRunWasOffline) ReportOfflineSession();
+    ReportOfflineSession(lastOfflineSession);
     if (core_.openResponse.internal_config.dynamic_events_enabled) {
         TamberEventUtils::GetInstance().FetchDynamicEvents().Forget();
     }
