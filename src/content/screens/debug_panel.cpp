@@ -135,9 +135,10 @@ void AddDebugPanel(Node& scene) {
     GroupCanvases(scene, actions.sceneObjects);
 
     Node& window = AddWindow(canvas, actions).SetActive(false);
+    // A wrench, not a second gear beside the settings; and no caption, which would run into the stream's stats.
     const ButtonParts opener =
         AddRoundButton(canvas, "Debug", Placement::At({275, -104}, theme::kRoundButtonSize, anchor::kTopLeft),
-                       {.label = "Debug", .icon = "gear", .color = theme::kBad});
+                       {.icon = "wrench", .color = theme::kBad});
     opener.button.OnClick.Subscribe(&window, [&window] { window.SetActive(!window.activeSelf()); });
 }
 
