@@ -5,6 +5,7 @@
 #include "core/debug/debug_actions.h"
 #include "core/remote_variables.h"
 #include "meta/hud/banner_area.h"
+#include "platform/services/local/recording_ad_mediation.h"
 
 namespace sudsway::content {
 namespace {
@@ -135,9 +136,10 @@ void AddDebugPanel(Node& scene) {
     GroupCanvases(scene, actions.sceneObjects);
 
     Node& window = AddWindow(canvas, actions).SetActive(false);
-    // A wrench, not a second gear beside the settings; and no caption, which would run into the stream's stats.
+    // A wrench at the right end of the banner bar, where it covers no title, wallet or close button of any screen.
+    const Vec2 bannerEnd{-theme::kMargin - theme::kRoundButtonSize.x / 2, RecordingAdMediation::kBannerHeight / 2};
     const ButtonParts opener =
-        AddRoundButton(canvas, "Debug", Placement::At({275, -104}, theme::kRoundButtonSize, anchor::kTopLeft),
+        AddRoundButton(canvas, "Debug", Placement::At(bannerEnd, theme::kRoundButtonSize, anchor::kBottomRight),
                        {.icon = "wrench", .color = theme::kBad});
     opener.button.OnClick.Subscribe(&window, [&window] { window.SetActive(!window.activeSelf()); });
 }
