@@ -53,10 +53,23 @@ void Cheers(Synth& s) {
     s.Noise({.seconds = 1.4f,
              .pitch = 1100,
              .glideTo = 1600,
-             .gain = 0.14f,
+             .gain = 0.1f,
              .envelope = {.attack = 0.25f, .hold = 0.3f, .curve = 2}});
-    for (int clap = 0; clap < 36; ++clap) {
-        s.Noise({.at = s.Between(0, 1.2f),
+    // A little crowd, each voice a rising "woo" on a note of the scale.
+    for (int voice = 0; voice < 6; ++voice) {
+        const float pitch = Note(voice % 5 - 3);
+        s.Tone({.at = s.Between(0, 0.25f),
+                .seconds = s.Between(0.5f, 0.8f),
+                .pitch = pitch,
+                .glideTo = pitch * 1.26f,
+                .gain = 0.07f,
+                .wave = Wave::Triangle,
+                .envelope = {.attack = 0.06f, .hold = 0.2f, .curve = 2},
+                .vibrato = 0.02f,
+                .vibratoRate = 7});
+    }
+    for (int clap = 0; clap < 28; ++clap) {
+        s.Noise({.at = s.Between(0.1f, 1.2f),
                  .seconds = 0.04f,
                  .pitch = s.Between(1200, 2800),
                  .gain = 0.12f,
@@ -122,7 +135,10 @@ void ChainTear(Synth& s) {
 }
 
 void CollectCoin(Synth& s) {
-    s.Melody(0, 0.07f, {8, 10}, 0.35f, 0.22f);
+    // A handful of coins, then the till.
+    for (int coin = 0; coin < 5; ++coin)
+        s.Chime(0.03f * static_cast<float>(coin), Note(12 + coin * 2 % 5), 0.12f, 0.07f);
+    s.Melody(0.16f, 0.08f, {10, 15}, 0.35f, 0.2f);
 }
 
 void CollectItem(Synth& s) {
@@ -202,7 +218,7 @@ const std::vector<Sound>& Sounds() {
         {&AudioManager::PortalEnter, Synthesise("portal enter", 0.55f, PortalEnter), 0.2f},
         {&AudioManager::RopeTear, Synthesise("rope tear", 0.28f, RopeTear), 0.06f},
         {&AudioManager::ChainTear, Synthesise("chain tear", 0.3f, ChainTear), 0.06f},
-        {&AudioManager::collectCoin, Synthesise("collect coin", 0.45f, CollectCoin), 0.06f},
+        {&AudioManager::collectCoin, Synthesise("collect coin", 0.6f, CollectCoin), 0.06f},
         {&AudioManager::collectItem, Synthesise("collect item", 0.22f, CollectItem), 0.06f},
         {&AudioManager::collectBattlePassReward, Synthesise("pass reward", 0.65f, CollectPassReward), 0.15f},
         {&AudioManager::battlePassTierComplete, Synthesise("pass tier", 1, PassTierComplete), 0.3f},
