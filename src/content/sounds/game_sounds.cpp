@@ -35,8 +35,9 @@ void GlassHit(Synth& s) {
 }
 
 void WashingExit(Synth& s) {
+    // Falling, where a gate's reward rises: the washing is over.
     s.Noise({.seconds = 0.35f, .pitch = 5000, .glideTo = 1200, .gain = 0.18f});
-    s.Melody(0.05f, 0.055f, {3, 5, 7, 8, 10}, 0.5f, 0.17f);
+    s.Melody(0.05f, 0.055f, {12, 10, 8, 7, 5}, 0.5f, 0.17f);
 }
 
 void Victory(Synth& s) {
@@ -78,7 +79,7 @@ void Cheers(Synth& s) {
 }
 
 void BalloonPop(Synth& s) {
-    s.Noise({.seconds = 0.06f, .pitch = 1500, .gain = 0.55f, .envelope = {.attack = 0.001f}});
+    s.Noise({.seconds = 0.06f, .pitch = 1500, .gain = 0.4f, .envelope = {.attack = 0.001f}});
     s.Tone({.seconds = 0.1f, .pitch = Note(-2), .glideTo = Note(-12), .gain = 0.4f});
     s.Bubbles(0.05f, 0.2f, 5, 0, 8, 0.18f);
 }
@@ -98,7 +99,7 @@ void IceBreak(Synth& s) {
 }
 
 void WaterBlast(Synth& s) {
-    s.Tone({.seconds = 0.22f, .pitch = Note(-8), .glideTo = Note(-16), .gain = 0.45f});
+    s.Tone({.seconds = 0.22f, .pitch = Note(-8), .glideTo = Note(-16), .gain = 0.32f});
     s.Noise({.seconds = 0.5f, .pitch = 2600, .glideTo = 500, .gain = 0.35f, .filter = NoiseFilter::LowPass});
     s.Bubbles(0.1f, 0.3f, 6, -3, 5, 0.15f);
 }
