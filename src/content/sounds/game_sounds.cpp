@@ -138,8 +138,8 @@ void ChainTear(Synth& s) {
 void CollectCoin(Synth& s) {
     // A handful of coins, then the till.
     for (int coin = 0; coin < 5; ++coin)
-        s.Chime(0.03f * static_cast<float>(coin), Note(12 + coin * 2 % 5), 0.12f, 0.07f);
-    s.Melody(0.16f, 0.08f, {10, 15}, 0.35f, 0.2f);
+        s.Chime(0.03f * static_cast<float>(coin), Note(10 + coin * 2 % 5), 0.12f, 0.07f);
+    s.Melody(0.16f, 0.08f, {7, 12}, 0.35f, 0.2f);
 }
 
 void CollectItem(Synth& s) {
