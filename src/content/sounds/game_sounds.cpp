@@ -36,7 +36,7 @@ void GlassHit(Synth& s) {
 
 void WashingExit(Synth& s) {
     // Falling, where a gate's reward rises: the washing is over.
-    s.Noise({.seconds = 0.35f, .pitch = 5000, .glideTo = 1200, .gain = 0.18f});
+    s.Noise({.seconds = 0.35f, .pitch = 5000, .glideTo = 1200, .gain = 0.18f, .envelope = {.attack = 0.03f}});
     s.Melody(0.05f, 0.055f, {12, 10, 8, 7, 5}, 0.5f, 0.17f);
 }
 
