@@ -233,6 +233,14 @@ TEST_F(DebugTest, SettersHoldTheirValuesOnTheScene) {
     EXPECT_EQ(Camera::Main()->layerDistances[layer::kDetail], 1200);
 }
 
+TEST_F(DebugTest, ExportsCopyTheLevelsTunedListsAsTheirFilesReadThem) {
+    Boot();
+    Use("ExportDirtMaterialList");
+    EXPECT_THAT(Clipboard::Text(), testing::HasSubstr(R"("ColorHex": "6B4A2BFF")"));
+    Use("ExportFastForwardOptions");
+    EXPECT_THAT(Clipboard::Text(), testing::HasSubstr(R"("SpeedMultiplier": 2)"));
+}
+
 TEST_F(DebugTest, StudiosSaveAPictureOfEachSubjectAndGiveTheViewBack) {
     const std::filesystem::path folder = session.app().config().dataDir;
     // A home without a desktop. Each test is a process of its own.
