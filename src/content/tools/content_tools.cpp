@@ -2,10 +2,13 @@
 
 #include "content/tools/look_tools.h"
 #include "content/tools/studio.h"
+#include "core/flow/level_manager.h"
 #include "core/remote_variables.h"
 #include "core/tools/layer_cull_manager.h"
 #include "platform/desktop/debug_console.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+#include "runner/fast_forward.h"
 
 namespace sudsway::content {
 namespace {
@@ -29,6 +32,15 @@ void AddContentTools(Node& scene) {
     Offer(tools, "TakeWasherScreenshots", "Studio", BuildWasherStudio);
     Offer(tools, "TuneColors", "ColorTools", BuildColorTools);
     Offer(tools, "TuneCameras", "CameraTools", BuildCameraTools);
+
+    // What authors tune here goes into the data files by way of the clipboard.
+    DebugConsole::AddAction(&tools, kCategory, "ExportDirtMaterialList", [] {
+        if (core::LevelManager* levels = core::LevelManager::instance.get()) levels->ExportDirtMaterialList();
+    });
+    DebugConsole::AddAction(&tools, kCategory, "ExportFastForwardOptions", [] {
+        if (const auto* panel = Scene::Find<runner::EndingFastforwardController>(Search::IncludeInactive))
+            panel->SerializeAndCopy();
+    });
 
     Node& camera = scene.GetInChildren<Camera>()->node();
     DebugConsole::AddAction(&camera, kCategory, "DrawFarDetails", [&camera] {
