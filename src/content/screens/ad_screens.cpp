@@ -6,8 +6,8 @@
 namespace sudsway::content {
 namespace {
 
-/// Over the game's screens, but under the loading screen.
-constexpr int kBannerOrder = theme::kLoadingOrder - 1;
+/// Over the game's screens, but under the loading screen and the debug panel, whose button sits at its right end.
+constexpr int kBannerOrder = theme::kDebugOrder - 1;
 constexpr Color kBannerInk = Color::Hex(0x5F7396);
 
 struct CardWording {

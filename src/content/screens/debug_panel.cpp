@@ -5,6 +5,7 @@
 #include "core/debug/debug_actions.h"
 #include "core/remote_variables.h"
 #include "meta/hud/banner_area.h"
+#include "platform/services/local/recording_ad_mediation.h"
 
 namespace sudsway::content {
 namespace {
@@ -12,7 +13,9 @@ namespace {
 using core::DebugActions;
 using Action = void (DebugActions::*)();
 
-const Vec2 kPanelSize{1000, 1270};
+const Vec2 kPanelSize{1000, 1340};
+/// The ribbon hangs over the panel's top edge; the rows start below it.
+constexpr float kRibbonRoom = 110, kRibbonClearance = 90;
 const Vec2 kRowSize{920, 130};
 const Vec2 kKeySize{150, 130}, kTitleSize{170, 70}, kFieldSize{220, 110};
 constexpr float kKeyText = 42;
@@ -95,10 +98,18 @@ void AddStepper(Node& rows, DebugActions& actions, const Stepper& stepper) {
     if (stepper.set) AddKey(row, actions, "Set " + stepper.title, kKeySize, {"Set", stepper.set, theme::kGood});
 }
 
+/// Like any popup: a panel under a ribbon title, on a dimmed world that takes the presses meant for what lies under it.
 Node& AddWindow(Node& canvas, DebugActions& actions) {
     using A = DebugActions;
-    Node& window = AddPanel(canvas, Placement::At({0, 40}, kPanelSize)).node();
-    Node& rows = AddColumn(window, Placement::Fill({theme::kMargin, theme::kMargin}));
+    Image& window = AddImage(canvas, "Window", {}, Placement::Fill(), theme::kDim);
+    window.raycastTarget = true;
+    Node& panel = AddPanel(window.node(), Placement::At({}, kPanelSize)).node();
+    AddRibbon(panel, "Debug", kPanelSize.x - 2 * kRibbonClearance, theme::kBad);
+    const Placement underRibbon{{0, (theme::kMargin - kRibbonRoom) / 2},
+                                {-2 * theme::kMargin, -kRibbonRoom - theme::kMargin},
+                                anchor::kBottomLeft,
+                                anchor::kTopRight};
+    Node& rows = AddColumn(panel, underRibbon);
     AddStepper(rows, actions, {"Level", &A::PreviousLevel, &A::NextLevel, &A::CurrentLevel, &A::GoToLevel});
     AddStepper(rows, actions, {"Hose", &A::PreviousHose, &A::NextHose, &A::CurrentHose, &A::SetHose});
     AddStepper(rows, actions, {"Hand", &A::PreviousHandSkin, &A::NextHandSkin, &A::CurrentHandSkin, &A::SetHandSkin});
@@ -119,7 +130,7 @@ Node& AddWindow(Node& canvas, DebugActions& actions) {
             {{"+Money", &A::AddMoney, theme::kGood},
              {"Restart", &A::RestartLevel},
              {"Erase save", &A::ResetGame, theme::kBad}});
-    return window;
+    return window.node();
 }
 
 }  // namespace
@@ -135,9 +146,11 @@ void AddDebugPanel(Node& scene) {
     GroupCanvases(scene, actions.sceneObjects);
 
     Node& window = AddWindow(canvas, actions).SetActive(false);
+    // A wrench at the right end of the banner bar, where it covers no title, wallet or close button of any screen.
+    const Vec2 bannerEnd{-theme::kMargin - theme::kRoundButtonSize.x / 2, RecordingAdMediation::kBannerHeight / 2};
     const ButtonParts opener =
-        AddRoundButton(canvas, "Debug", Placement::At({275, -104}, theme::kRoundButtonSize, anchor::kTopLeft),
-                       {.label = "Debug", .icon = "gear", .color = theme::kBad});
+        AddRoundButton(canvas, "Debug", Placement::At(bannerEnd, theme::kRoundButtonSize, anchor::kBottomRight),
+                       {.icon = "wrench", .color = theme::kBad});
     opener.button.OnClick.Subscribe(&window, [&window] { window.SetActive(!window.activeSelf()); });
 }
 

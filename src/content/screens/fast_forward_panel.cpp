@@ -5,9 +5,25 @@
 
 namespace sudsway::content {
 
+namespace {
+
+const Vec2 kLockSize{64, 64};
+
+/// A locked speed reads as a solid grey button with a lock on its corner. The game only dims the face, which over
+/// the world would leave a ghost of a button.
+Node& AddLockedLook(const ButtonParts& parts) {
+    Node& locked = AddRect(parts.node(), "Locked");
+    AddImage(locked, "Plate", skin::Button(theme::kDisabled), Placement::Fill());
+    AddIcon(locked, "lock", Placement::At({-6, -2}, kLockSize, anchor::kTopRight));
+    parts.label.node().SetAsLastSibling();
+    return locked;
+}
+
+}  // namespace
+
 void AddFastForwardPanel(Node& parent) {
     constexpr int kButtons = 4;
-    const Vec2 size{150, 114};
+    const Vec2 size{170, 130};
     // Between the wallet and the boosters' buttons, which stay for the ending.
     Node& column =
         AddColumn(parent, Placement::At({-theme::kMargin - size.x / 2, -595}, {size.x, 760}, anchor::kTopRight));
@@ -26,7 +42,7 @@ void AddFastForwardPanel(Node& parent) {
         button.btn = parts.button;
         button.face = parts.face;
         button.txtSpeedAmount = parts.label;
-        button.imgLock = AddIcon(parts.node(), "lock", Placement::At({10, -14}, {64, 64}, anchor::kTopLeft)).node();
+        button.imgLock = AddLockedLook(parts);
         panel.fastForwardOptionButtons.emplace_back(button);
     }
 }

@@ -14,7 +14,7 @@ namespace {
 /// The middle of the top row, from the top edge.
 constexpr float kTopRowY = -100;
 constexpr float kStatRowY = -204;
-const Vec2 kStatSize{214, 60};
+const Vec2 kStatSize{230, 60};
 
 void AddLevelBar(Node& hud) {
     Node& bar =
@@ -28,10 +28,11 @@ void AddStat(Node& row, meta::Stats type) {
         AddImage(row, "Stat", skin::Rounded(30), Placement::At({}, kStatSize), theme::kInk.WithAlpha(0.6f)).node();
     auto& stat = chip.Add<meta::PlayerPowerDisplayBar>();
     stat.type = type;
-    stat.icon = AddImage(chip, "Icon", {}, Placement::At({18, 0}, {64, 64}, anchor::kLeft));
-    stat.title = AddLabel(chip, "", Placement::At({98, 0}, {94, 44}, anchor::kLeft), theme::kSmallestText);
+    // The icon sits inside its chip, so that it never touches the chip before it.
+    stat.icon = AddImage(chip, "Icon", {}, Placement::At({36, 0}, {60, 60}, anchor::kLeft));
+    stat.title = AddLabel(chip, "", Placement::At({114, 0}, {92, 44}, anchor::kLeft), theme::kSmallestText);
     stat.title->outlineColor = kClear;
-    stat.value = AddLabel(chip, "0", Placement::At({-38, 0}, {62, 50}, anchor::kRight), theme::kSmallText);
+    stat.value = AddLabel(chip, "0", Placement::At({-40, 0}, {62, 50}, anchor::kRight), theme::kSmallText);
     stat.value->color = theme::kMoney;
 }
 
@@ -70,7 +71,8 @@ Node& AddHud(Node& scene, meta::UI& ui) {
     Node& duringRun = AddRect(hud, "ButtonCanvas");
     duringRun.Add<meta::ButtonCanvas>();
     AddLevelBar(duringRun);
-    Node& stats = AddRow(duringRun, Placement::At({0, kStatRowY}, {700, kStatSize.y}, anchor::kTop));
+    Node& stats = AddRow(duringRun,
+                         Placement::At({0, kStatRowY}, {3 * kStatSize.x + 2 * theme::kGap, kStatSize.y}, anchor::kTop));
     for (const meta::Stats type : {meta::Stats::Power, meta::Stats::Range, meta::Stats::Speed}) AddStat(stats, type);
     return duringRun;
 }

@@ -17,6 +17,8 @@ namespace {
 
 using meta::LevelCompletePanel;
 
+constexpr float kEndingDim = 0.88f;
+
 /// Opens the first page with a cheer, and shows what the level earned.
 class Celebration final : public Component {
 public:
@@ -127,7 +129,8 @@ void AddLevelCompleteScreen(Node& scene) {
     Node& canvas = AddScreen(scene, "LevelComplete", theme::kResultOrder);
     auto& panel = canvas.Add<LevelCompletePanel>();
 
-    Image& backdrop = AddImage(canvas, "Main", {}, Placement::Fill(), theme::kDim);
+    // Darker than a popup's dim: the ending's chests, numbers and record sign would otherwise show through the prize.
+    Image& backdrop = AddImage(canvas, "Main", {}, Placement::Fill(), theme::kDim.WithAlpha(kEndingDim));
     backdrop.raycastTarget = true;
     Node& main = backdrop.node().SetActive(false);
     panel.layoutMain = main.Add<CanvasGroup>();

@@ -6,6 +6,25 @@ namespace sudsway::content {
 namespace {
 
 constexpr int kLongestName = 16;
+const Vec2 kTabSize{272, 120};
+
+/// Marks the open page of the grid, so that a player sees which of the three they are choosing from.
+class TabStrip final : public Component {
+public:
+    std::vector<Ref<Image>> faces;
+    Sprite chosen = skin::Button(theme::kHeader);
+    Sprite other = skin::Button(theme::kWater);
+
+    void Choose(std::size_t index) {
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            if (faces[i]) faces[i]->sprite = i == index ? chosen : other;
+        }
+    }
+
+private:
+    // The dialog opens on its first page.
+    void Start() override { Choose(0); }
+};
 
 meta::ProfileIconItem& BuildIconItem(Node& root) {
     root.name = "ProfileIcon";
@@ -36,8 +55,14 @@ core::Dialog& BuildProfileDialog(Node& root) {
                             .button;
 
     Node& tabs = AddRow(frame.body, Placement::At({0, -320}, {840, 120}, anchor::kTop), 10);
+    auto& strip = tabs.Add<TabStrip>();
     const auto addTab = [&](const std::string& name) -> Button& {
-        return AddButton(tabs, name, Placement::At({}, {272, 120}), {.label = name, .color = theme::kWater}).button;
+        const ButtonParts tab =
+            AddButton(tabs, name, Placement::At({}, kTabSize), {.label = name, .color = theme::kWater});
+        const std::size_t index = strip.faces.size();
+        strip.faces.emplace_back(tab.face);
+        tab.button.OnClick.Subscribe(&strip, [&strip, index] { strip.Choose(index); });
+        return tab.button;
     };
     dialog.AvatarTabButton = addTab("Avatar");
     dialog.BorderTabButton = addTab("Frame");

@@ -19,11 +19,17 @@ namespace {
 /// The two bars take turns here, under the stream's stats.
 const Vec2 kBarPlace{0, -340};
 
+const Vec2 kWasherTileSize{130, 130};
+/// The picture keeps inside the tile's frame, and the caption hangs clear under it.
+constexpr float kWasherPictureSide = 108;
+const Vec2 kWasherCaptionSize{200, 44};
+
 meta::PressureLevelIcon& AddWasherIcon(Node& bar, Vec2 end, Color color) {
-    Node& tile = AddTile(bar, "Washer", Placement::At({}, {130, 130}, end), color).node();
+    Node& tile = AddTile(bar, "Washer", Placement::At({}, kWasherTileSize, end), color).node();
     auto& icon = tile.Add<meta::PressureLevelIcon>();
-    icon.washerImage = AddImage(tile, "Picture", {}, Placement::At({0, 12}, {150, 150}));
-    icon.washerLevel = AddLabel(tile, "", Placement::At({0, -6}, {180, 50}, anchor::kBottom), theme::kSmallText);
+    icon.washerImage = AddImage(tile, "Picture", {}, Placement::At({0, 4}, Vec2{kWasherPictureSide}));
+    const Vec2 below{0, -kWasherCaptionSize.y / 2 - 2};
+    icon.washerLevel = AddLabel(tile, "", Placement::At(below, kWasherCaptionSize, anchor::kBottom), theme::kSmallText);
     return icon;
 }
 
