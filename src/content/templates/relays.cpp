@@ -71,6 +71,8 @@ void BuildBalloon(Node& node) {
     node.AddChild("Stand").Add<MeshRenderer>(BalloonStand(), kToy);
 
     auto& balloon = node.Add<level::Balloon>();
+    // It reddens as it fills. From green the way there leads through mud brown, and from water blue through plum.
+    balloon.balloonColor = theme::kWater.WithAlpha(0.6f);
     balloon.animationOrigin = node.AddChild("Skin", kUp * 0.28f);
     balloon.flask = balloon.animationOrigin->Add<MeshRenderer>(BalloonSkin(),
                                                                Material{.gloss = 1, .blend = Blend::Alpha, .order = 1});
