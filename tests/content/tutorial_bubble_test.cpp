@@ -10,7 +10,7 @@
 namespace sudsway::content {
 namespace {
 
-TEST(TutorialBubble, FadesAsItRisesUnderTheScreensAtTheTop) {
+TEST(TutorialBubble, StopsGrowingAsItNearsAndFadesAsItRisesUnderTheScreensAtTheTop) {
     test::TestApp game;
     game.Spawn().Add<Camera>();
     Node& object = game.Spawn([](Node& node) { AddTutorialBubble(node, 1); });
