@@ -14,9 +14,10 @@
 namespace sudsway::content {
 namespace {
 
-/// In canvas units from the top of the screen: below this the screens at the top leave a hint alone, and above it
-/// they would cut it, as a far object's hint does when the camera looks down on the floor.
-constexpr float kClearOfScreens = 380;
+/// In canvas units from the top of the screen: a hint whose top is below this is clear of the washer's bar, and one
+/// that rises above it would slip under the bar, as a far object's hint does when the camera looks down on the floor.
+/// The bar's strip ends at 370 and its labels at 430, but a hint between those still reads.
+constexpr float kClearOfScreens = 360;
 constexpr float kFadeDepth = 100;
 /// In canvas units. A hint grows as its object nears, up to this width; then it keeps its size on the screen.
 constexpr float kWidestHint = 620;
@@ -44,7 +45,7 @@ private:
 
         const Vec3 top = node().position() + view * kUp * (size.y / 2 * node().worldScale().y);
         const float fromTop = Screen::Size().y - camera->WorldToScreen(top).y;
-        group->alpha = glm::smoothstep(kClearOfScreens, kClearOfScreens + kFadeDepth, fromTop);
+        group->alpha = glm::smoothstep(kClearOfScreens - kFadeDepth, kClearOfScreens, fromTop);
     }
 };
 
