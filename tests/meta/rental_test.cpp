@@ -1,3 +1,4 @@
+#include "content/scenes/yard_hints.h"
 #include "meta/car_fixture.h"
 #include "meta/rental/camera_scroll.h"
 #include "meta/rental/rental_area_manager.h"
@@ -5,6 +6,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/storage/prefs_store.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 
 namespace sudsway::meta {
@@ -124,6 +126,22 @@ TEST_F(RentalTest, OtherCardsStepAsideForAWashByHandAndTheirClocksRunOn) {
     WashByHand();
     EXPECT_TRUE(other.node().activeInHierarchy());
     EXPECT_TRUE(PlayerData::RentableCars().at(1).isDirty);
+}
+
+TEST_F(RentalTest, EachHintStandsInTheWorldOverTheCardThatItSpeaksOf) {
+    OpenYard(R"([{"id":0}])");
+    const Node& hints = Scene::Find<content::YardHints>()->node();
+    const Node& card = Scene::Find<RentalAreaManager>()->ActiveSpots[0]->ui->node();
+    const auto isOverCard = [&] {
+        const Vec3 lift = hints.position() - card.position();
+        return hints.Require<CanvasGroup>().alpha == 1 && std::abs(lift.x) < 0.1f && lift.y > 0.5f && lift.y < 2;
+    };
+    EXPECT_TRUE(ShowsText("Rent out your car"));
+    EXPECT_TRUE(isOverCard());
+    Run("tap 20 sec\nwait 10");
+    EXPECT_EQ(hints.Require<CanvasGroup>().alpha, 0);
+    Run("wait 11\nexpect text Collect the rent");
+    EXPECT_TRUE(isOverCard());
 }
 
 TEST_F(RentalTest, UpgradesAreSavedWithTheirPriceAndChangeTheLookAndTheRent) {

@@ -2,6 +2,7 @@
 
 #include "platform/effects/line_renderer.h"
 #include "platform/effects/particle_system.h"
+#include "platform/ui/canvas.h"
 #include "support/test_app.h"
 
 namespace sudsway::platform {
@@ -97,6 +98,24 @@ TEST(Particles, UnderAnOverlayTheyAreDrawnOnlyWithIt) {
     ASSERT_EQ(list.overlay.size(), 4);
     EXPECT_EQ(list.overlay[0].position, Vec3(480, 880, 0));
     EXPECT_EQ(list.overlay[0].color.a, 51);
+}
+
+TEST(Particles, UnderACanvasInTheWorldTheyAreDrawnInTheWorldAtItsScale) {
+    test::TestApp game;
+    Node& sign = game.Spawn().SetLocalScale(0.01f);
+    sign.Add<Canvas>(Canvas::Mode::World);
+    Node& inner = sign.AddChild("inner");
+    inner.Add<Canvas>();
+    auto& sparks = inner.AddChild("sparks", Vec3{100, 0, 0}).Add<ParticleSystem>();
+    sparks.startSize = 40;
+    sparks.startSpeed = 0;
+    sparks.Emit(1);
+    RecordingList list;
+    sparks.Submit(list);
+    ASSERT_EQ(list.world.size(), 4);
+    const Vec3 middle = (list.world[0].position + list.world[2].position) / 2.f;
+    EXPECT_LT(glm::distance(middle, Vec3{1, 0, 0}), 1e-4f);
+    EXPECT_NEAR(glm::distance(list.world[0].position, list.world[2].position), 0.4f * std::sqrt(2.f), 1e-4f);
 }
 
 TEST(LineRenderer, WidensByItsCurveAndFacesTheCamera) {

@@ -3,6 +3,7 @@
 #include "content/data/catalogues.h"
 #include "content/data/data_file.h"
 #include "content/models/yard_models.h"
+#include "content/scenes/yard_hints.h"
 #include "content/screens/car_screens.h"
 #include "content/screens/hud.h"
 #include "content/screens/kit/kit.h"
@@ -35,7 +36,8 @@ using meta::RentalAreaManager;
 /// At this slant both rows of spots come to the middle of the picture.
 const Vec3 kCameraPosition{-CameraScroll::kTargetSpacing, 19, -35.7f}, kCameraPose{19.5f, 25, 0};
 constexpr float kFieldOfView = 32;
-const Vec2 kBubbleTip{0, 560};
+/// As the cards' own, so that a hint is as wide as the card below it.
+constexpr float kHintScale = 0.0118f;
 /// Stretches of land before the first spot, and after the last car.
 constexpr int kStretchesBefore = 3, kStretchesAfter = 10;
 
@@ -79,6 +81,23 @@ CameraScroll& AddCameras(Node& scene, Node& character) {
     return scroll;
 }
 
+/// The hints point at the cards, which are gone while a car is washed by hand.
+void AddHints(Node& scene, RentalAreaManager& yard) {
+    Node& hints = AddRect(scene, "Hints", Placement::At({}, {}));
+    hints.SetLocalScale(kHintScale).Add<Canvas>(Canvas::Mode::World).facesCamera = true;
+    hints.Require<Canvas>().receivesInput = false;
+    hints.Add<CanvasGroup>().blocksRaycasts = false;
+    meta::RentalCarSpot::OnManualWashStarted.Subscribe(&hints, [&hints] { hints.SetActive(false); });
+    meta::WashableCar::RentalCarWashed.Subscribe(&hints, [&hints] { hints.SetActive(true); });
+
+    auto& follower = hints.Add<YardHints>();
+    follower.yard = yard;
+    follower.rentHint = yard.firstRentTutorialText = AddSpeechBubble(hints, "Rent out your car to earn coins!", {});
+    follower.collectHint = yard.firstCollectTutorialText =
+        AddSpeechBubble(hints, "Your car is back. Collect the rent!", {});
+    follower.cleanHint = yard.firstCleanTutorialText = AddSpeechBubble(hints, "Wash it, and it can go out again!", {});
+}
+
 void AddScreens(Node& scene, RentalAreaManager& yard) {
     AddWallet(scene, AddOverlays(scene));
     Node& hud = AddScreen(scene, "YardHud", theme::kMenuOrder);
@@ -88,13 +107,7 @@ void AddScreens(Node& scene, RentalAreaManager& yard) {
         .button.OnClick.Subscribe(&yard, &RentalAreaManager::ExitRental);
     AddLabel(hud, "Rental Yard", Placement::At({-70, -100}, {480, 100}, anchor::kTop), theme::kTitleText);
 
-    // The hints point at the cards, which are gone while a car is washed by hand.
-    Node& hints = AddRect(hud, "Hints");
-    meta::RentalCarSpot::OnManualWashStarted.Subscribe(&hints, [&hints] { hints.SetActive(false); });
-    meta::WashableCar::RentalCarWashed.Subscribe(&hints, [&hints] { hints.SetActive(true); });
-    yard.firstRentTutorialText = AddSpeechBubble(hints, "Rent out your car to earn coins!", kBubbleTip);
-    yard.firstCollectTutorialText = AddSpeechBubble(hints, "Your car is back. Collect the rent!", kBubbleTip);
-    yard.firstCleanTutorialText = AddSpeechBubble(hints, "Wash it, and it can go out again!", kBubbleTip);
+    AddHints(scene, yard);
     AddClearCounter(hud);
     AddCarWashHint(scene);
     AddLoadingScreen(scene);

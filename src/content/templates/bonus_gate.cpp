@@ -43,12 +43,13 @@ void AddFrame(level::BonusGate& gate) {
 void AddSign(level::BonusGate& gate) {
     Node& sign = AddSignCanvas(gate.node(), kSignZ);
     gate.txtTitle = AddSignLabel(sign, kGateBarHeight + 0.04f, 7.2f);
-    gate.txtAmount = AddSignLabel(sign, 1.68f, 13.5f);
+    gate.txtAmount = AddSignLabel(sign, 1.76f, 13.5f);
     gate.txtAmount->shrinkToFit = false;
     gate.txtAmount->color = Color::Hex(0xEDE3CF);
     gate.imgMoney = AddIcon(sign, "bills", Placement::At({0, kGateBarHeight}, {120, 120})).node().SetLocalScale(0.01f);
 
-    const CoverGauge gauge = AddCoverGauge(sign, 0.62f, 2.1f);
+    // Low enough that the amount's digits never sit on its name.
+    const CoverGauge gauge = AddCoverGauge(sign, 0.5f, 2.1f);
     gate.cleanSlider = gauge.slider;
     gate.txtGateStyle = gauge.name;
     sign.SetLayerRecursively(core::layer::kDetail);

@@ -16,8 +16,10 @@
 #include "level/relays/water_splitter.h"
 #include "level/relays/watermill.h"
 #include "platform/effects/liquid_volume.h"
+#include "platform/effects/rope.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
+#include "runner/hose/hose.h"
 
 namespace sudsway::content {
 namespace {
@@ -70,6 +72,8 @@ void BuildBalloon(Node& node) {
     node.AddChild("Stand").Add<MeshRenderer>(BalloonStand(), kToy);
 
     auto& balloon = node.Add<level::Balloon>();
+    // It reddens as it fills. From green the way there leads through mud brown, and from water blue through plum.
+    balloon.balloonColor = theme::kWater.WithAlpha(0.6f);
     balloon.animationOrigin = node.AddChild("Skin", kUp * 0.28f);
     balloon.flask = balloon.animationOrigin->Add<MeshRenderer>(BalloonSkin(),
                                                                Material{.gloss = 1, .blend = Blend::Alpha, .order = 1});
@@ -141,10 +145,19 @@ void BuildShower(Node& node) {
     shower.showerParticle.particles->node().SetLocalEuler({90, 0, 0});
     shower.showerParticle.particles->look = ParticleSystem::Look::Stretched;
 
+    // The pipe runs down the funnel's stand, along the floor and up the shower's pole, like a garden hose: across
+    // the air it would sweep through the picture as the camera passes under it.
     shower.rope = [head = shower.showerMesh, funnel = shower.waterEnter](Node& pipe) {
+        constexpr float kOnFloor = 0.2f;
         const Vec3 from = funnel->localPosition() + Vec3{0, 1.2f, 0.6f}, to = head->localPosition() + kUp * 0.85f;
-        AddPipe(pipe, {from, from + kForward, Lerp(from, to, 0.55f), to + Vec3{0, 0.4f, -1}, to}, theme::kGood)
-            .pumpSpeed = 14;
+        const Vec3 funnelFoot{from.x, kOnFloor, from.z + 0.3f}, headFoot{to.x, kOnFloor, to.z - 0.5f};
+        runner::HosePump& pump =
+            AddPipe(pipe,
+                    {from, Lerp(from, funnelFoot, 0.7f), funnelFoot + kForward * 0.8f, Lerp(funnelFoot, headFoot, 0.5f),
+                     headFoot - kForward * 0.8f, Lerp(headFoot, to, 0.3f), to},
+                    theme::kGood);
+        pump.pumpSpeed = 14;
+        pump.node().Require<Rope>().stiffness = 1;
     };
     auto& record = node.Require<level::ShowerData>();
     record.headPart = shower.showerMesh;

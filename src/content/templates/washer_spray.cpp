@@ -69,7 +69,7 @@ void LayAcross(ParticleSystem& emitter, float angle) {
 }
 
 void AddSplashes(runner::PressureWasherWater& set, Node& landing, const core::LiquidColorData& water) {
-    ParticleSystem& foam = AddDrops(landing, "Foam", {0.22f, 0.46f}, {0.07f, 0.15f}, {0.5f, 3});
+    ParticleSystem& foam = AddDrops(landing, "Foam", {0.28f, 0.56f}, {0.12f, 0.24f}, {0.5f, 3});
     foam.node().SetLocalScale({1, 0.1f, 1});
     foam.simulationSpace = Space::Self;
     foam.randomColors = {{0, kWhite}, {0.6f, kWhite}, {1, water.LiquidFillColor2}};
@@ -97,13 +97,16 @@ void AddSplashes(runner::PressureWasherWater& set, Node& landing, const core::Li
     set.dirt2 = suds;
 }
 
-ParticleSystem& AddWaterLines(Node& fan) {
+ParticleSystem& AddWaterLines(Node& fan, const core::LiquidColorData& water) {
     auto& lines = fan.AddChild("WaterLines").SetLocalEuler({90, 0, 0}).Add<ParticleSystem>();
     lines.simulationSpace = Space::Self;
-    lines.rateOverTime = 70;
+    // Enough of them, and wide enough, that even the narrowest jet has a misty body around its core.
+    lines.rateOverTime = 160;
     lines.startSpeed = 24;
     lines.startLifetime = 0.15f;
-    lines.startSize = {0.05f, 0.1f};
+    lines.startSize = {0.08f, 0.16f};
+    lines.startColor = kWhite.WithAlpha(0.85f);
+    lines.randomColors = {{0, kWhite}, {0.4f, water.LiquidFillColor2}, {1, water.LiquidFillColor1}};
     lines.look = ParticleSystem::Look::Stretched;
     lines.stretch = 9;
     lines.material.order = 2;
@@ -149,7 +152,7 @@ void AddWasherSpray(runner::PressureWasher& washer, Node& nozzle, Node& landing)
 
     auto& particles = nozzle.Add<runner::PressureWasherWater>();
     AddSplashes(particles, landing, water);
-    particles.waterLines = AddWaterLines(washer.water->node());
+    particles.waterLines = AddWaterLines(washer.water->node(), water);
     particles.cleanStars = AddStars(nozzle);
     washer.pressureWasherWater = particles;
     AddMudSweep(landing);

@@ -2,6 +2,7 @@
 
 #include "content/data/catalogues.h"
 #include "content/models/particle_textures.h"
+#include "content/screens/kit/theme.h"
 #include "content/sounds/world_sounds.h"
 #include "content/templates/cars.h"
 #include "core/layers.h"
@@ -65,6 +66,23 @@ ParticleSystem& AddSplash(Node& parent, std::string name, FloatRange size) {
     return splash;
 }
 
+/// Fine spray where the stream breaks up at the end of its reach, so that it never ends in a blunt drop.
+ParticleSystem& AddMist(Node& parent) {
+    auto& mist = parent.AddChild("Mist").SetLocalEuler({-25, 0, 0}).Add<ParticleSystem>();
+    mist.rateOverTime = 0;
+    mist.maxParticles = 160;
+    mist.shape = {.radius = 0.15f, .angle = 55};
+    mist.startLifetime = {0.25f, 0.5f};
+    mist.startSpeed = {2, 5};
+    mist.startSize = {0.16f, 0.34f};
+    mist.startColor = theme::kWaterPale;
+    mist.gravityModifier = 1.5f;
+    mist.sizeOverLifetime = {{0, 1}, {1, 0.2f}};
+    mist.colorOverLifetime = {{0, kWhite}, {1, kWhite.WithAlpha(0)}};
+    mist.material.texture = Disc();
+    return mist;
+}
+
 ParticleSystem& AddFoam(Node& tip) {
     auto& foam = tip.AddChild("Foam", Vec3{0, 0, -0.7f}).Add<ParticleSystem>();
     foam.simulationSpace = Space::Self;
@@ -121,9 +139,11 @@ runner::HoseWater& BuildWaterStream(Node& stream) {
     ParticleSystem& droplets = AddFlow(sway, "Droplets");
     droplets.node().SetLayer(core::layer::kMetaballs);
     droplets.rateOverTime = kDropletsPerUnit;
-    droplets.sizeOverLifetime = {{0, 0.4f}, {0.3f, 1}, {1, 1.5f}};
+    // They swell as the stream spreads, and shrink at the very end, where it breaks up into mist.
+    droplets.sizeOverLifetime = {{0, 0.4f}, {0.3f, 1}, {0.85f, 1.4f}, {1, 0.7f}};
     droplets.subEmitters = {{AddSplash(stream, "Splash", {0.2f, 0.42f}), 0, 1},
-                            {AddSplash(stream, "DirtSplash", {0.2f, 0.4f}), 0, 2}};
+                            {AddSplash(stream, "DirtSplash", {0.2f, 0.4f}), 0, 2},
+                            {AddMist(stream), 1, 3}};
     water.mainWaterParticle = droplets;
 
     ParticleSystem& glints = AddFlow(sway, "Glints");

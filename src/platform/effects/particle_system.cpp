@@ -228,7 +228,8 @@ ParticleSystem::Frame ParticleSystem::CurrentFrame() const {
 }
 
 bool ParticleSystem::IsUnderOverlay() const {
-    return node().GetInParent<IOverlayRoot>() != nullptr;
+    const auto* root = node().GetInParent<IOverlayRoot>();
+    return root && !root->isInWorld();
 }
 
 }  // namespace sudsway::platform

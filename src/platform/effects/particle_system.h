@@ -29,7 +29,8 @@ struct EmitterShape {
 };
 
 /// Emits, moves and draws particles. They are only seen, never read by rules, and every field may change at any time.
-/// Under a Canvas they are drawn with the UI, in its units: a gravityModifier of 100 is a natural fall there.
+/// Under a screen's Canvas they are drawn with the UI, in its units: a gravityModifier of 100 is a natural fall there.
+/// Under a Canvas in the world they are drawn in the world, sized by the canvas's scale.
 class ParticleSystem final : public Drawable, public IOverlayContent {
 public:
     struct Burst {

@@ -10,6 +10,9 @@ namespace sudsway::platform {
 class IOverlayRoot {
 public:
     virtual ~IOverlayRoot() = default;
+
+    /// A canvas that lies in the world leaves what is not UI to draw itself there.
+    virtual bool isInWorld() const { return false; }
 };
 
 /// A component from outside the UI that a canvas draws in tree order, such as particles.

@@ -33,7 +33,7 @@ public:
 
     /// The topmost canvas on or above this one.
     const Canvas& rootCanvas() const;
-    bool isInWorld() const { return rootCanvas().mode == Mode::World; }
+    bool isInWorld() const override { return rootCanvas().mode == Mode::World; }
 
 private:
     friend class CanvasSystem;
