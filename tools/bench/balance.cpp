@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include <fmt/ranges.h>
@@ -37,12 +38,11 @@ void PrintTable(const CampaignFigures& idle, const CampaignFigures& good, const 
     fmt::print("\n");
 }
 
-}  // namespace
-
-void PrintBalance(std::uint64_t seed) {
-    const CampaignFigures idle = MeasureCampaign(playtest::Style::Idle, seed);
-    const CampaignFigures good = MeasureCampaign(playtest::Style::Good, seed);
-    const CampaignFigures ads = MeasureCampaign(playtest::Style::Ads, seed);
+/// Plays the campaign in each style on one set of remote values, and prints its table and rules.
+void PrintCampaign(std::uint64_t seed, RemoteValues values) {
+    const CampaignFigures idle = MeasureCampaign(playtest::Style::Idle, seed, values);
+    const CampaignFigures good = MeasureCampaign(playtest::Style::Good, seed, values);
+    const CampaignFigures ads = MeasureCampaign(playtest::Style::Ads, seed, values);
     PrintTable(idle, good, ads);
 
     PrintRule(fmt::format("a run lasts {} to {} seconds before the ending", kShortestRun, kLongestRun), 0, [&](int i) {
@@ -56,8 +56,21 @@ void PrintBalance(std::uint64_t seed) {
               [&](int i) { return good[i - 1].upgrades + good[i].upgrades > 0; });
     PrintRule(fmt::format("good's best distance grows within any {} levels", kRecordPatience), kRecordPatience,
               [&](int i) { return good[i].bestDistance > good[i - kRecordPatience].bestDistance; });
-    PrintRule(fmt::format("good has washed a car by level {}", kFirstCarLevel), kFirstCarLevel - 1,
-              [&](int i) { return good[i].carsWashed > 0; });
+    const std::string carRule = fmt::format("good has washed a car by level {}", kFirstCarLevel);
+    if (std::ranges::none_of(good, &LevelFigures::carWashOn)) {
+        fmt::print("{:<62}{}\n", carRule, "none comes: the car wash is off");
+    } else {
+        PrintRule(carRule, kFirstCarLevel - 1, [&](int i) { return good[i].carsWashed > 0; });
+    }
+}
+
+}  // namespace
+
+void PrintBalance(std::uint64_t seed) {
+    fmt::print("On the local publisher's values\n\n");
+    PrintCampaign(seed, RemoteValues::local);
+    fmt::print("\nOn the built-in defaults\n\n");
+    PrintCampaign(seed, RemoteValues::builtIn);
 }
 
 }  // namespace sudsway::bench
