@@ -1,13 +1,16 @@
 #include <cstdlib>
 #include <fstream>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/debug/debug_actions.h"
 #include "core/debug/debug_options.h"
+#include "core/flow/game_manager.h"
 #include "core/layers.h"
 #include "core/save/player_data.h"
 #include "core/tools/color_setters.h"
+#include "meta/rental/rentable_car_data.h"
+#include "platform/desktop/clipboard.h"
 #include "platform/desktop/debug_console.h"
 #include "platform/effects/particle_system.h"
 #include "platform/input/input.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/input_field.h"
 #include "playtest/finger.h"
 #include "playtest/player.h"
+#include "playtest/script.h"
 #include "playtest/test_level.h"
 #include "runner/player/forward_movement.h"
 
@@ -163,6 +167,40 @@ TEST_F(DebugTest, PanelHidesTheUiButNotItselfAndErasesTheSave) {
     WaitForReload();
     EXPECT_TRUE(playtest::ShowsText("Level 1"));
     EXPECT_EQ(DebugActions::instance->sceneObjects.powerUpgrade->Level, 1);
+}
+
+TEST_F(DebugTest, InTheYardThePanelsOptionsSaySoAndTheYardsOwnWork) {
+    const test::LogCapture log;
+    playtest::RunScript(session, R"(remote sr_debugger_active true
+        remote rental_area_enabled true
+        pref int CurrentLevel 3
+        pref string rentable_cars_json [{"id":0,"isDirty":true}]
+        boot
+        tap Rental
+        until Rental Yard
+        wait 1)");
+    for (const char* option : {"NextHose", "NextHand", "UpgradePower"}) Use(option);
+    EXPECT_EQ(log.Count("NextHose works only in a level"), 1);
+    EXPECT_EQ(PlayerData::HoseSkinLevel(), 0);
+    EXPECT_EQ(PlayerData::PowerUpgradeLevel(), 1);
+    const float money = PlayerData::Money().Value();
+    Use("AddMoney");
+    EXPECT_EQ(PlayerData::Money().Value(), money + 437);
+
+    Use("ExportRewards");
+    EXPECT_THAT(Clipboard::Text(), testing::HasSubstr("\"duration\""));
+    const int loads = Scene::Current().loadCount();
+    Use("ResetCars");
+    session.Wait(1);
+    EXPECT_GT(Scene::Current().loadCount(), loads);
+    EXPECT_FALSE(PlayerData::RentableCars().at(0).isDirty);
+
+    DebugConsole::SetValue("Level", 9);
+    Use("LoadLevel");
+    session.Wait(1);
+    EXPECT_EQ(Scene::Current().buildIndex(), kLevelScene);
+    EXPECT_EQ(PlayerData::LevelNumber(), 10);
+    EXPECT_TRUE(DebugActions::instance);
 }
 
 TEST_F(DebugTest, SettersHoldTheirValuesOnTheScene) {

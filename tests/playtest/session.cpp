@@ -5,6 +5,7 @@
 
 #include "core/flow/game_manager.h"
 #include "core/flow/loading_canvas.h"
+#include "platform/audio/audio_device.h"
 #include "platform/input/input.h"
 #include "platform/render/screen_capture.h"
 #include "platform/text/hashes.h"
@@ -36,6 +37,8 @@ void Session::SetLevelText(std::string text) {
 App& Session::app() {
     if (!app_) {
         app_ = app::MakeGame(game_);
+        // Only frames paced by the wall clock sound right, so only they are heard.
+        if (options_.realTime) OpenAudioDevice();
         Screen::FitTo({options_.width, options_.height});
         const auto photograph = [this](PhotoOptions options) {
             return renderer().Photograph({options_.width, options_.height}, options);

@@ -15,10 +15,13 @@
 #include "content/templates/cars.h"
 #include "content/templates/player.h"
 #include "core/flow/game_setup.h"
+#include "core/remote_variables.h"
 #include "core/save/player_data.h"
 #include "meta/rental/camera_scroll.h"
 #include "meta/rental/rental_area_manager.h"
+#include "platform/desktop/debug_console.h"
 #include "platform/effects/particle_system.h"
+#include "platform/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
 #include "platform/render/mesh_renderer.h"
@@ -97,6 +100,17 @@ void AddScreens(Node& scene, RentalAreaManager& yard) {
     AddLoadingScreen(scene);
 }
 
+/// The testers' tools of the yard, in the debug console while it lasts.
+void ListYardTools(RentalAreaManager& yard) {
+    if (!core::RemoteVariables::sr_debugger_active()) return;
+    constexpr const char* kCategory = "Rental yard";
+    DebugConsole::AddAction(&yard, kCategory, "ExportRewards", [&yard] {
+        yard.ExportRewards();
+        Log::Info("The rent options are on the clipboard");
+    });
+    DebugConsole::AddAction(&yard, kCategory, "ResetCars", [&yard] { yard.ResetCars(); });
+}
+
 }  // namespace
 
 void BuildRentalScene(Node& scene) {
@@ -116,6 +130,7 @@ void BuildRentalScene(Node& scene) {
     yard.hoseController = player.hoseController;
     yard.cameraScroll = AddCameras(scene, player.node());
     AddScreens(scene, yard);
+    ListYardTools(yard);
 }
 
 }  // namespace sudsway::content

@@ -3,8 +3,8 @@
 #include "content/models/particle_textures.h"
 #include "content/models/wheel_pictures.h"
 #include "content/screens/kit/kit.h"
+#include "content/sounds/wheel_sounds.h"
 #include "events/wheel/wheel_in_game.h"
-#include "platform/audio/synth.h"
 #include "platform/effects/particle_system.h"
 
 namespace sudsway::content {
@@ -184,25 +184,13 @@ events::WonderWheelMainButton& AddMainButton(Node& holder) {
     return button;
 }
 
-/// The pins' clatter, which slows with the wheel.
-void Clatter(Synth& s) {
-    for (float at = 0.1f, gap = 0.035f; at < 3.3f; at += gap, gap *= at < 0.9f ? 1 : 1.12f) {
-        s.Tone({.at = at, .seconds = 0.035f, .pitch = Note(7), .gain = 0.16f, .wave = Wave::Triangle});
-        s.Noise({.at = at, .seconds = 0.015f, .pitch = 2600, .gain = 0.16f, .resonance = 3});
-    }
-}
-
 void AddSounds(WonderWheelManager& wheel) {
     wheel.audioSource = wheel.node().Add<AudioSource>();
-    wheel.spinSound = Synthesise("wheel_spin", 3.4f, Clatter);
-    wheel.spinStartSound = Synthesise("wheel_start", 0.6f, [](Synth& s) {
-        s.Noise({.seconds = 0.6f, .pitch = 400, .glideTo = 2800, .gain = 0.3f, .envelope = {.attack = 0.2f}});
-    });
-    wheel.jackpotSound = Synthesise("wheel_jackpot", 1.6f, [](Synth& s) {
-        s.Melody(0, 0.08f, {0, 2, 3, 5, 7, 8, 10, 12}, 0.7f, 0.2f);
-    });
-    wheel.pointEarnedSound = Synthesise("wheel_win", 0.7f, [](Synth& s) { s.Melody(0, 0.09f, {3, 5, 8}); });
-    wheel.pointFlyCompleteSound = Synthesise("wheel_paid", 0.5f, [](Synth& s) { s.Melody(0, 0.06f, {10, 12}); });
+    wheel.spinSound = sound::WheelSpin();
+    wheel.spinStartSound = sound::WheelStart();
+    wheel.jackpotSound = sound::WheelJackpot();
+    wheel.pointEarnedSound = sound::WheelWin();
+    wheel.pointFlyCompleteSound = sound::WheelPaid();
 }
 
 }  // namespace

@@ -16,8 +16,11 @@ const ClipPtr& Rainfall() {
 
 const ClipPtr& BoosterOn() {
     static const ClipPtr clip = Synthesise("booster on", 0.7f, [](Synth& s) {
-        for (int step = 0; step < 4; ++step) s.Chime(0.06f * static_cast<float>(step), Note(2 + 2 * step), 0.4f, 0.18f);
-        s.Bubbles(0, 0.35f, 6, 3, 10, 0.12f);
+        // Two bubbles and a shimmering trill, unlike the rising runs of rewards.
+        s.Bubble(0, Note(0), 0.3f);
+        s.Bubble(0.07f, Note(5), 0.3f);
+        for (int note = 0; note < 6; ++note)
+            s.Chime(0.14f + 0.045f * static_cast<float>(note), Note(note % 2 == 0 ? 10 : 12), 0.25f, 0.1f);
     });
     return clip;
 }

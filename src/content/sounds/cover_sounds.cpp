@@ -79,7 +79,7 @@ const ClipPtr& Filling() {
 const ClipPtr& Pouring() {
     static const ClipPtr clip = SynthesiseLoop("pouring", 0.6f, [](Synth& s) {
         s.Hiss(1300, 0.08f);
-        for (int glug = 0; glug < 6; ++glug) s.Bubble(0.1f * static_cast<float>(glug), Note(-3 - glug), 0.3f);
+        for (int glug = 0; glug < 6; ++glug) s.Bubble(0.1f * static_cast<float>(glug), Note(-3 - glug), 0.22f);
     });
     return clip;
 }
@@ -94,8 +94,10 @@ const ClipPtr& Squeak() {
 
 const ClipPtr& BottleFull() {
     static const ClipPtr clip = Synthesise("bottle_full", 0.6f, [](Synth& s) {
-        s.Bubble(0, Note(5), 0.35f);
-        s.Melody(0.06f, 0.08f, {8, 10}, 0.4f, 0.2f);
+        // Two last glugs, and a clear ring as the bottle tops up.
+        s.Bubble(0, Note(3), 0.25f);
+        s.Bubble(0.05f, Note(5), 0.3f);
+        s.Chime(0.1f, Note(10), 0.45f, 0.22f);
     });
     return clip;
 }

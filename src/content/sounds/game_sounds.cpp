@@ -35,8 +35,9 @@ void GlassHit(Synth& s) {
 }
 
 void WashingExit(Synth& s) {
-    s.Noise({.seconds = 0.35f, .pitch = 5000, .glideTo = 1200, .gain = 0.18f});
-    s.Melody(0.05f, 0.055f, {3, 5, 7, 8, 10}, 0.5f, 0.17f);
+    // Falling, where a gate's reward rises: the washing is over.
+    s.Noise({.seconds = 0.35f, .pitch = 5000, .glideTo = 1200, .gain = 0.18f, .envelope = {.attack = 0.03f}});
+    s.Melody(0.05f, 0.055f, {12, 10, 8, 7, 5}, 0.5f, 0.17f);
 }
 
 void Victory(Synth& s) {
@@ -53,10 +54,23 @@ void Cheers(Synth& s) {
     s.Noise({.seconds = 1.4f,
              .pitch = 1100,
              .glideTo = 1600,
-             .gain = 0.14f,
+             .gain = 0.1f,
              .envelope = {.attack = 0.25f, .hold = 0.3f, .curve = 2}});
-    for (int clap = 0; clap < 36; ++clap) {
-        s.Noise({.at = s.Between(0, 1.2f),
+    // A little crowd, each voice a rising "woo" on a note of the scale.
+    for (int voice = 0; voice < 6; ++voice) {
+        const float pitch = Note(voice % 5 - 3);
+        s.Tone({.at = s.Between(0, 0.25f),
+                .seconds = s.Between(0.5f, 0.8f),
+                .pitch = pitch,
+                .glideTo = pitch * 1.26f,
+                .gain = 0.07f,
+                .wave = Wave::Triangle,
+                .envelope = {.attack = 0.06f, .hold = 0.2f, .curve = 2},
+                .vibrato = 0.02f,
+                .vibratoRate = 7});
+    }
+    for (int clap = 0; clap < 28; ++clap) {
+        s.Noise({.at = s.Between(0.1f, 1.2f),
                  .seconds = 0.04f,
                  .pitch = s.Between(1200, 2800),
                  .gain = 0.12f,
@@ -65,7 +79,7 @@ void Cheers(Synth& s) {
 }
 
 void BalloonPop(Synth& s) {
-    s.Noise({.seconds = 0.06f, .pitch = 1500, .gain = 0.55f, .envelope = {.attack = 0.001f}});
+    s.Noise({.seconds = 0.06f, .pitch = 1500, .gain = 0.4f, .envelope = {.attack = 0.001f}});
     s.Tone({.seconds = 0.1f, .pitch = Note(-2), .glideTo = Note(-12), .gain = 0.4f});
     s.Bubbles(0.05f, 0.2f, 5, 0, 8, 0.18f);
 }
@@ -85,7 +99,7 @@ void IceBreak(Synth& s) {
 }
 
 void WaterBlast(Synth& s) {
-    s.Tone({.seconds = 0.22f, .pitch = Note(-8), .glideTo = Note(-16), .gain = 0.45f});
+    s.Tone({.seconds = 0.22f, .pitch = Note(-8), .glideTo = Note(-16), .gain = 0.32f});
     s.Noise({.seconds = 0.5f, .pitch = 2600, .glideTo = 500, .gain = 0.35f, .filter = NoiseFilter::LowPass});
     s.Bubbles(0.1f, 0.3f, 6, -3, 5, 0.15f);
 }
@@ -122,7 +136,10 @@ void ChainTear(Synth& s) {
 }
 
 void CollectCoin(Synth& s) {
-    s.Melody(0, 0.07f, {8, 10}, 0.35f, 0.22f);
+    // A handful of coins, then the till.
+    for (int coin = 0; coin < 5; ++coin)
+        s.Chime(0.03f * static_cast<float>(coin), Note(10 + coin * 2 % 5), 0.12f, 0.07f);
+    s.Melody(0.16f, 0.08f, {7, 12}, 0.35f, 0.2f);
 }
 
 void CollectItem(Synth& s) {
@@ -202,7 +219,7 @@ const std::vector<Sound>& Sounds() {
         {&AudioManager::PortalEnter, Synthesise("portal enter", 0.55f, PortalEnter), 0.2f},
         {&AudioManager::RopeTear, Synthesise("rope tear", 0.28f, RopeTear), 0.06f},
         {&AudioManager::ChainTear, Synthesise("chain tear", 0.3f, ChainTear), 0.06f},
-        {&AudioManager::collectCoin, Synthesise("collect coin", 0.45f, CollectCoin), 0.06f},
+        {&AudioManager::collectCoin, Synthesise("collect coin", 0.6f, CollectCoin), 0.06f},
         {&AudioManager::collectItem, Synthesise("collect item", 0.22f, CollectItem), 0.06f},
         {&AudioManager::collectBattlePassReward, Synthesise("pass reward", 0.65f, CollectPassReward), 0.15f},
         {&AudioManager::battlePassTierComplete, Synthesise("pass tier", 1, PassTierComplete), 0.3f},

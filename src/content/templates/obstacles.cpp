@@ -54,7 +54,7 @@ level::TargetableObstacleObject& AddIce(Node& obstacle) {
         AddSpray(node, "Spill", kUp * 1.6f,
                  {.color = theme::kWaterPale, .rate = 25, .speed = {1, 3}, .angle = 80, .radius = 0.8f});
     ice.breakParticles = AddShards(node, kUp * 1.2f, Color::Hex(0xA9E6FC));
-    ice.hitAudio.source = AddLoopSound(node, sound::Filling());
+    ice.hitAudio.source = AddLoopSound(node, sound::Thaw());
     return ice;
 }
 

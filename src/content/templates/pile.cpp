@@ -2,8 +2,8 @@
 
 #include "content/models/treasure_models.h"
 #include "content/screens/kit/kit.h"
+#include "content/sounds/world_sounds.h"
 #include "core/layers.h"
-#include "platform/audio/synth.h"
 #include "platform/effects/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
@@ -42,13 +42,9 @@ Animator& AddChest(Node& pile) {
 }
 
 void BuildCoinBurst(Node& node) {
-    static const ClipPtr jingle = Synthesise("chest", 0.7f, [](Synth& s) {
-        s.Bubble(0, Note(-5), 0.35f);
-        s.Melody(0.08f, 0.05f, {5, 8, 10, 13}, 0.35f, 0.14f);
-    });
-    auto& sound = node.Add<AudioSource>();
-    sound.clip = jingle;
-    sound.playOnEnable = true;
+    auto& audio = node.Add<AudioSource>();
+    audio.clip = sound::ChestOpen();
+    audio.playOnEnable = true;
 
     auto& coins = node.SetLocalPosition(kChestPlace + kUp).SetLocalEuler({-75, 0, 0}).Add<ParticleSystem>();
     coins.loop = false;
@@ -70,16 +66,12 @@ void BuildCoinBurst(Node& node) {
 }  // namespace
 
 level::EndDirt& BuildPile(Node& node) {
-    static const ClipPtr squelch = SynthesiseLoop("mud", 1.2f, [](Synth& s) {
-        s.Hiss(420, 0.09f, NoiseFilter::LowPass, 2);
-        s.Bubbles(0, 1.2f, 14, -10, -4, 0.14f);
-    });
     node.name = "Pile";
     // Wide enough that nothing slips between two lanes.
     node.SetLayer(core::layer::kHoseRaycastTarget).Add<BoxCollider>(Vec3{2.5f, 30, 1.6f}).SetTrigger(true);
-    auto& sound = node.Add<AudioSource>();
-    sound.clip = squelch;
-    sound.loop = true;
+    auto& audio = node.Add<AudioSource>();
+    audio.clip = sound::Squelch();
+    audio.loop = true;
 
     auto& pile = node.Add<level::EndDirt>();
     pile.dirtMesh =

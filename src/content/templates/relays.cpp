@@ -3,6 +3,7 @@
 #include "content/models/relay_models.h"
 #include "content/screens/kit/kit.h"
 #include "content/sounds/cover_sounds.h"
+#include "content/sounds/world_sounds.h"
 #include "content/templates/cover_parts.h"
 #include "content/templates/level_object.h"
 #include "content/templates/small_effects.h"
@@ -83,7 +84,7 @@ void BuildBalloon(Node& node) {
                                                .lifetime = {0.7f, 1},
                                                .angle = 75,
                                                .radius = 0.5f});
-    balloon.fillAudio.source = AddLoopSound(node, sound::Filling());
+    balloon.fillAudio.source = AddLoopSound(node, sound::Inflate());
 }
 
 void BuildCannon(Node& node) {
@@ -184,7 +185,7 @@ void BuildWatermill(Node& node) {
     mill.millParticle = AddSpray(node, "Outfall", kUp * kGutterHeight,
                                  {.color = theme::kWater, .rate = 70, .speed = {1, 2.5f}, .size = {0.3f, 0.5f}});
     mill.millParticle->node().SetLocalEuler({-30, -90, 0});
-    mill.waterAudio = AddLoopSound(node, sound::Filling());
+    mill.waterAudio = AddLoopSound(node, sound::Watermill());
 }
 
 void BuildPortal(Node& node) {

@@ -4,10 +4,10 @@
 
 #include "content/data/catalogues.h"
 #include "content/models/washer_models.h"
+#include "content/sounds/world_sounds.h"
 #include "content/templates/dirt_area.h"
 #include "content/templates/hand_skins.h"
 #include "content/templates/washer_spray.h"
-#include "platform/audio/synth.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/portrait.h"
 #include "runner/washer/ground_checker.h"
@@ -80,19 +80,12 @@ void AddPainters(runner::PressureWasher& washer, Node& group) {
 }
 
 AudioSource& AddSound(Node& node, int tier) {
-    static const ClipPtr jet = SynthesiseLoop("washer", 2, [](Synth& s) {
-        s.Hum(Note(-12), 0.035f, Wave::Triangle);
-        s.Tremolo(24, 0.6f);
-        s.Hiss(4600, 0.075f, NoiseFilter::BandPass, 0.9f);
-        s.Hiss(900, 0.06f, NoiseFilter::LowPass);
-        s.Bubbles(0, 2, 12, 2, 9, 0.03f);
-    });
-    auto& sound = node.Add<AudioSource>();
-    sound.clip = jet;
-    sound.loop = true;
+    auto& audio = node.Add<AudioSource>();
+    audio.clip = sound::Washer();
+    audio.loop = true;
     // A bigger machine sounds deeper.
-    sound.pitch = 1.1f - 0.05f * static_cast<float>(tier);
-    return sound;
+    audio.pitch = 1.1f - 0.05f * static_cast<float>(tier);
+    return audio;
 }
 
 }  // namespace

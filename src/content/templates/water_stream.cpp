@@ -2,9 +2,9 @@
 
 #include "content/data/catalogues.h"
 #include "content/models/particle_textures.h"
+#include "content/sounds/world_sounds.h"
 #include "content/templates/cars.h"
 #include "core/layers.h"
-#include "platform/audio/synth.h"
 #include "platform/effects/line_renderer.h"
 #include "platform/effects/paint.h"
 #include "platform/effects/particle_system.h"
@@ -99,15 +99,6 @@ AudioSource& AddLoop(Node& node, ClipPtr clip) {
 
 void AddJet(Node& stream, Node& sway, runner::HoseWater& water) {
     static const TexturePtr bodyStreaks = Streaks(0.12f), coreStreaks = Streaks(0.55f);
-    static const ClipPtr spray = SynthesiseLoop("spray", 2, [](Synth& s) {
-        s.Hiss(3200, 0.045f, NoiseFilter::BandPass, 0.8f);
-        s.Hiss(650, 0.04f, NoiseFilter::LowPass);
-        s.Tremolo(7, 0.15f);
-    });
-    static const ClipPtr splashing = SynthesiseLoop("splash", 2, [](Synth& s) {
-        s.Hiss(1400, 0.06f);
-        s.Bubbles(0, 2, 30, -3, 7, 0.07f);
-    });
 
     auto& jet = stream.Add<runner::WaterJet>();
     jet.sway = sway;
@@ -115,8 +106,8 @@ void AddJet(Node& stream, Node& sway, runner::HoseWater& water) {
     jet.core = AddRibbon(sway, coreStreaks, 2);
     jet.splash = water.mainWaterParticle->subEmitters.front().system;
     jet.foam = AddFoam(*water.waterTipGO);
-    jet.spraySound = AddLoop(stream, spray);
-    jet.splashSound = AddLoop(stream, splashing);
+    jet.spraySound = AddLoop(stream, sound::Spray());
+    jet.splashSound = AddLoop(stream, sound::Splash());
 }
 
 }  // namespace

@@ -42,11 +42,12 @@ void AddRandom(ICurrency& currency, int least, int most) {
     currency.Add(static_cast<float>(Random::Game().Range(least, most + 1)));
 }
 
-void RunOnPanel(void (DebugActions::*action)()) {
+/// The panel lives in the level scene. Elsewhere, as in the rental yard, the option says so and does nothing.
+void RunOnPanel(std::string_view name, void (DebugActions::*action)()) {
     if (DebugActions* panel = DebugActions::instance.get()) {
         (panel->*action)();
     } else {
-        Log::Warning("This option works only in a level");
+        Log::Warning("{} works only in a level", name);
     }
 }
 
@@ -73,7 +74,7 @@ void DebugOptions::Register() {
     DebugConsole::AddAction(this, kCategory, "AddChest", AddChest);
     DebugConsole::AddAction(this, kCategory, "AddCP", AddCP);
     for (const auto& [name, action] : kPanelActions)
-        DebugConsole::AddAction(this, kCategory, name, std::bind_front(RunOnPanel, action));
+        DebugConsole::AddAction(this, kCategory, name, std::bind_front(RunOnPanel, name, action));
     DebugConsole::AddFloat(this, kCategory, "GameSpeed", std::bind_front(&DebugOptions::GameSpeed, this),
                            std::bind_front(&DebugOptions::SetGameSpeed, this));
     DebugConsole::AddFloat(this, kCategory, "CleaningMovementSpeed",

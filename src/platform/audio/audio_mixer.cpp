@@ -17,6 +17,8 @@ constexpr float kLimiterRecovery = 1 - PerSample(0.15f);
 /// The limiter leaves anything quieter alone.
 constexpr float kKnee = 0.7f;
 constexpr float kCeiling = 0.98f;
+/// Spreads the starting points of loops evenly and without pattern.
+constexpr double kGoldenShare = 0.6180339887;
 
 float Approach(float gain, float target) {
     return std::clamp(target, gain - kFall, gain + kRise);
@@ -30,7 +32,12 @@ std::uint64_t AudioMixer::Start(ClipPtr clip, VoiceSettings settings) {
     const std::scoped_lock lock(mutex_);
     if (voices_.size() >= kMaxVoices && !settings.loop) return 0;
     if (!clip->hasSamples()) voiceStarted_.notify_one();
-    voices_.push_back({++lastNumber_, std::move(clip), settings});
+    Voice& voice = voices_.emplace_back(++lastNumber_, std::move(clip), settings);
+    // Two copies of one loop that start together would add up wave for wave, twice as loud and hollow.
+    if (settings.loop) {
+        const double length = static_cast<double>(voice.clip->seconds()) * AudioClip::kSampleRate;
+        voice.position = std::fmod(static_cast<double>(lastNumber_) * kGoldenShare, 1.0) * length;
+    }
     return lastNumber_;
 }
 
