@@ -21,7 +21,7 @@ void PrintRule(std::string_view rule, int first, const std::function<bool(int)>&
     for (int index = first; index < kCampaignLevels; ++index) {
         if (!holds(index)) broken.push_back(index + 1);
     }
-    fmt::print("{:<62}{}\n", rule, broken.empty() ? "holds" : fmt::format("BROKEN in {}", fmt::join(broken, ", ")));
+    fmt::print("{:<70}{}\n", rule, broken.empty() ? "holds" : fmt::format("BROKEN in {}", fmt::join(broken, ", ")));
 }
 
 void PrintTable(const CampaignFigures& idle, const CampaignFigures& good, const CampaignFigures& ads) {
@@ -54,11 +54,16 @@ void PrintCampaign(std::uint64_t seed, RemoteValues values) {
     PrintRule("good raises the washer's tier", 0, [&](int i) { return good[i].tiersGained > 0; });
     PrintRule("good buys an upgrade at least every second level", 1,
               [&](int i) { return good[i - 1].upgrades + good[i].upgrades > 0; });
-    PrintRule(fmt::format("good's best distance grows within any {} levels", kRecordPatience), kRecordPatience,
-              [&](int i) { return good[i].bestDistance > good[i - kRecordPatience].bestDistance; });
+    // A washed car ends its runway, and the game writes the car's place as the best distance, without the lines that
+    // a checkpoint skipped: the car is the record then, even where the number falls.
+    PrintRule(fmt::format("good's best distance grows, or it washes a car, within any {} levels", kRecordPatience),
+              kRecordPatience, [&](int i) {
+                  const LevelFigures &now = good[i], &before = good[i - kRecordPatience];
+                  return now.bestDistance > before.bestDistance || now.carsWashed > before.carsWashed;
+              });
     const std::string carRule = fmt::format("good has washed a car by level {}", kFirstCarLevel);
     if (std::ranges::none_of(good, &LevelFigures::carWashOn)) {
-        fmt::print("{:<62}{}\n", carRule, "none comes: the car wash is off");
+        fmt::print("{:<70}{}\n", carRule, "none comes: the car wash is off");
     } else {
         PrintRule(carRule, kFirstCarLevel - 1, [&](int i) { return good[i].carsWashed > 0; });
     }
