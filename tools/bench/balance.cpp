@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include <fmt/ranges.h>
@@ -20,7 +21,7 @@ void PrintRule(std::string_view rule, int first, const std::function<bool(int)>&
     for (int index = first; index < kCampaignLevels; ++index) {
         if (!holds(index)) broken.push_back(index + 1);
     }
-    fmt::print("{:<62}{}\n", rule, broken.empty() ? "holds" : fmt::format("BROKEN in {}", fmt::join(broken, ", ")));
+    fmt::print("{:<70}{}\n", rule, broken.empty() ? "holds" : fmt::format("BROKEN in {}", fmt::join(broken, ", ")));
 }
 
 void PrintTable(const CampaignFigures& idle, const CampaignFigures& good, const CampaignFigures& ads) {
@@ -37,12 +38,11 @@ void PrintTable(const CampaignFigures& idle, const CampaignFigures& good, const 
     fmt::print("\n");
 }
 
-}  // namespace
-
-void PrintBalance(std::uint64_t seed) {
-    const CampaignFigures idle = MeasureCampaign(playtest::Style::Idle, seed);
-    const CampaignFigures good = MeasureCampaign(playtest::Style::Good, seed);
-    const CampaignFigures ads = MeasureCampaign(playtest::Style::Ads, seed);
+/// Plays the campaign in each style on one set of remote values, and prints its table and rules.
+void PrintCampaign(std::uint64_t seed, RemoteValues values) {
+    const CampaignFigures idle = MeasureCampaign(playtest::Style::Idle, seed, values);
+    const CampaignFigures good = MeasureCampaign(playtest::Style::Good, seed, values);
+    const CampaignFigures ads = MeasureCampaign(playtest::Style::Ads, seed, values);
     PrintTable(idle, good, ads);
 
     PrintRule(fmt::format("a run lasts {} to {} seconds before the ending", kShortestRun, kLongestRun), 0, [&](int i) {
@@ -54,10 +54,28 @@ void PrintBalance(std::uint64_t seed) {
     PrintRule("good raises the washer's tier", 0, [&](int i) { return good[i].tiersGained > 0; });
     PrintRule("good buys an upgrade at least every second level", 1,
               [&](int i) { return good[i - 1].upgrades + good[i].upgrades > 0; });
-    PrintRule(fmt::format("good's best distance grows within any {} levels", kRecordPatience), kRecordPatience,
-              [&](int i) { return good[i].bestDistance > good[i - kRecordPatience].bestDistance; });
-    PrintRule(fmt::format("good has washed a car by level {}", kFirstCarLevel), kFirstCarLevel - 1,
-              [&](int i) { return good[i].carsWashed > 0; });
+    // A washed car ends its runway, and the game writes the car's place as the best distance, without the lines that
+    // a checkpoint skipped: the car is the record then, even where the number falls.
+    PrintRule(fmt::format("good's best distance grows, or it washes a car, within any {} levels", kRecordPatience),
+              kRecordPatience, [&](int i) {
+                  const LevelFigures &now = good[i], &before = good[i - kRecordPatience];
+                  return now.bestDistance > before.bestDistance || now.carsWashed > before.carsWashed;
+              });
+    const std::string carRule = fmt::format("good has washed a car by level {}", kFirstCarLevel);
+    if (std::ranges::none_of(good, &LevelFigures::carWashOn)) {
+        fmt::print("{:<70}{}\n", carRule, "none comes: the car wash is off");
+    } else {
+        PrintRule(carRule, kFirstCarLevel - 1, [&](int i) { return good[i].carsWashed > 0; });
+    }
+}
+
+}  // namespace
+
+void PrintBalance(std::uint64_t seed) {
+    fmt::print("On the local publisher's values\n\n");
+    PrintCampaign(seed, RemoteValues::local);
+    fmt::print("\nOn the built-in defaults\n\n");
+    PrintCampaign(seed, RemoteValues::builtIn);
 }
 
 }  // namespace sudsway::bench

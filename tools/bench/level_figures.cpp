@@ -2,6 +2,7 @@
 
 #include "bench/bench.h"
 #include "core/flow/game_manager.h"
+#include "core/remote_variables.h"
 #include "core/save/player_data.h"
 #include "level/ending/best_distance.h"
 #include "level/station/pressure_washing_station.h"
@@ -40,6 +41,7 @@ public:
     LevelFigures Finish() {
         figures_.bestDistance = level::BestDistanceMarker::HighScoreRange();
         figures_.carsWashed = PlayerData::WashedCarCount();
+        figures_.carWashOn = core::RemoteVariables::car_wash_active();
         return figures_;
     }
 
@@ -51,8 +53,9 @@ private:
 
 }  // namespace
 
-CampaignFigures MeasureCampaign(playtest::Style style, std::uint64_t seed) {
+CampaignFigures MeasureCampaign(playtest::Style style, std::uint64_t seed, RemoteValues values) {
     playtest::Session session({.seed = seed});
+    if (values == RemoteValues::builtIn) session.publisher().Clear();
     session.Boot();
     CampaignFigures campaign;
     for (int level = 0; level < kCampaignLevels; ++level) {

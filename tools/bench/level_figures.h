@@ -19,11 +19,21 @@ struct LevelFigures {
     // When the level is over.
     float bestDistance = 0;
     int carsWashed = 0;
+    /// Without it the ending has no car.
+    bool carWashOn = false;
 };
 
 using CampaignFigures = std::vector<LevelFigures>;
 
+/// Where the remote values come from.
+enum class RemoteValues {
+    /// The local publisher's own file.
+    local,
+    /// None are served, so every remote key takes its built-in default.
+    builtIn,
+};
+
 /// Plays every level once, from a fresh save.
-CampaignFigures MeasureCampaign(playtest::Style style, std::uint64_t seed);
+CampaignFigures MeasureCampaign(playtest::Style style, std::uint64_t seed, RemoteValues values);
 
 }  // namespace sudsway::bench

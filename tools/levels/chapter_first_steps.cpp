@@ -150,7 +150,7 @@ void Downpour(LevelPlan& plan) {
     }
     Choice(plan.Ahead(20), {Times(power, 1.2f, 2), 30}, {Plus(rate, 10), 30});
     plan.Ahead(18).Bottle(kMiddle);
-    Wash(plan, 900).FinishWithPiles();
+    Wash(plan, 640).FinishWithPiles();
 }
 
 }  // namespace

@@ -15,13 +15,13 @@ void TwinJets(LevelPlan& plan) {
     Teach(plan.Ahead(24).Gate(kRight, {Booster(doubleHose), 26}), "Two hoses, two bottles!");
     plan.Gate(kLeft, {Plus(power, 20), 26});
     for (const float side : {kRight, kLeft, kRight}) {
-        plan.Ahead(20).Bottle(side - 1.1f);
-        plan.Bottle(side + 1.1f);
+        plan.Ahead(20).Bottle(side - 1.1f, {.filled = 0.4f});
+        plan.Bottle(side + 1.1f, {.filled = 0.4f});
         plan.MoneyStack(-side, kTallStack);
     }
     Choice(plan.Ahead(22), {Plus(rate, 10), 30}, {Plus(length, 16), 30});
     for (const float side : {kLeft, kRight}) WaterOrMoney(plan.Ahead(20), side, {16});
-    Wash(plan, 800).FinishWithPiles();
+    Wash(plan, 600).FinishWithPiles();
 }
 
 /// Gates that run from the water, and so can be sprayed for longer.
@@ -148,7 +148,7 @@ void Leaks(LevelPlan& plan) {
 
 /// An empty runway, until the player is nearly there.
 void Molehills(LevelPlan& plan) {
-    Choice(plan.Ahead(24), {Plus(power, 30), 30}, {Plus(rate, 16), 30});
+    Choice(plan.Ahead(24), {Plus(power, 40), 22}, {Plus(rate, 22), 22});
     for (const float side : {kRight, kLeft, kLeft, kRight}) {
         PopUp(plan.Ahead(18).Bottle(side), 20);
         PopUp(Barrier(plan.Ahead(4), -side), 20);
@@ -160,7 +160,7 @@ void Molehills(LevelPlan& plan) {
 
 /// Cannons fill what is out of reach.
 void Artillery(LevelPlan& plan) {
-    Choice(plan.Ahead(24), {Plus(rate, 16), 32, GateStyle::chain}, {Plus(power, 32), 32, GateStyle::chain});
+    Choice(plan.Ahead(24), {Plus(rate, 22), 24, GateStyle::chain}, {Plus(power, 44), 24, GateStyle::chain});
     for (const float side : {kRight, kLeft, kRight, kLeft}) {
         CannonAt(plan.Ahead(20), side, {12});
         plan.MoneyStack(-side, kRichStack);
