@@ -1,0 +1,8 @@
+#include "robustness/runs.h"
+
+namespace sudsway::robustness {
+
+void RunKills(const RunOptions&) {}
+void RunUnsavable(const RunOptions&) {}
+
+}  // namespace sudsway::robustness
