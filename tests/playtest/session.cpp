@@ -67,6 +67,7 @@ void Session::Quit() {
     if (!app_) return;
     app_->Quit();
     CheckFaults();
+    if (onCommit) onCommit();
     app_.reset();
     booted_ = false;
 }

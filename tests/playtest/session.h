@@ -77,7 +77,7 @@ public:
     /// The player leaves the game, or comes back to it.
     void SetPaused(bool paused);
 
-    /// Called whenever the game has committed its saves: after every frame, and as it pauses or resumes.
+    /// Called whenever the game has committed its saves: after every frame, as it pauses or resumes, and as it quits.
     std::function<void()> onCommit;
 
     void Screenshot(const std::filesystem::path& file);

@@ -14,6 +14,7 @@ const std::map<std::string, void (*)(const robustness::RunOptions&)> kRuns = {
     {"random-player", robustness::RunRandomPlayer},
     {"kills", robustness::RunKills},
     {"unsavable", robustness::RunUnsavable},
+    {"played-until-killed", robustness::PlayUntilKilled},
 };
 
 }  // namespace

@@ -27,6 +27,9 @@ void RunRandomPlayer(const RunOptions& options);
 /// money is never paid twice.
 void RunKills(const RunOptions& options);
 
+/// Plays over `dataDir` for ever, printing the saved values on a line whenever they are committed changed.
+void PlayUntilKilled(const RunOptions& options);
+
 /// A data folder that fills up or turns read-only in the middle of play: the game plays on and says it cannot save.
 void RunUnsavable(const RunOptions& options);
 

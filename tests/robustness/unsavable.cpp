@@ -1,0 +1,7 @@
+#include "robustness/runs.h"
+
+namespace sudsway::robustness {
+
+void RunUnsavable(const RunOptions&) {}
+
+}  // namespace sudsway::robustness
