@@ -188,7 +188,8 @@ void RunKills(const RunOptions& options) {
             platform::PrefsFile file(folder);
             found = AsLine(file.Load());
         } catch (const std::exception& error) {
-            throw Failure(fmt::format("kill {} after {:.2f} s: the save does not open: {}", kill, seconds, error.what()));
+            throw Failure(
+                fmt::format("kill {} after {:.2f} s: the save does not open: {}", kill, seconds, error.what()));
         }
         const std::string& committed = victim.lines() > 0 ? victim.lastLine() : saved;
         if (found == committed) {
@@ -198,8 +199,8 @@ void RunKills(const RunOptions& options) {
             ++unreported;
         }
         if (LevelIn(found) < std::max(LevelIn(committed), highestLevel)) {
-            throw Failure(fmt::format("kill {} after {:.2f} s lost a level: {}", kill, seconds,
-                                      Differences(committed, found)));
+            throw Failure(
+                fmt::format("kill {} after {:.2f} s lost a level: {}", kill, seconds, Differences(committed, found)));
         }
         if (options.verbose) {
             fmt::print(stderr, "kill {} after {:.2f} s, {} commits, level {}{}\n", kill, seconds, victim.lines(),

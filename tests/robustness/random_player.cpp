@@ -59,7 +59,8 @@ Vec2 RandomPlayer::AnyPoint() {
 template <typename... Args>
 void RandomPlayer::Tell(fmt::format_string<Args...> format, Args&&... args) {
     if (verbose_) {
-        fmt::print(stderr, "{:12.2f} L{} {}\n", session_.clock().unixSeconds, core::PlayerData::CurrentLevel(), fmt::format(format, std::forward<Args>(args)...));
+        fmt::print(stderr, "{:12.2f} L{} {}\n", session_.clock().unixSeconds, core::PlayerData::CurrentLevel(),
+                   fmt::format(format, std::forward<Args>(args)...));
     }
 }
 
@@ -132,7 +133,8 @@ void CloseWhatIsOpen(Session& session) {
     constexpr int kDeepest = 6;
     constexpr std::array<std::string_view, 2> kWaysBack = {"Close", "Back to game"};
     for (int closed = 0; closed < kDeepest; ++closed) {
-        const auto way = std::ranges::find_if(kWaysBack, [](std::string_view label) { return playtest::FindButton(label); });
+        const auto way =
+            std::ranges::find_if(kWaysBack, [](std::string_view label) { return playtest::FindButton(label); });
         if (way == kWaysBack.end()) return;
         playtest::Tap(session, *way);
         session.Wait(0.5);
