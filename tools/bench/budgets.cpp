@@ -19,8 +19,9 @@ using playtest::Session;
 constexpr int kFramesBetweenSamples = 60;
 /// A run's first second still fills its pools and springs its counters.
 constexpr int kSettlingFrames = 60;
-/// Allocations in a steady frame: next to nothing.
-constexpr double kSteadyAllocations = 1, kSteadyAllocationsAtWorst = 10;
+/// Allocations in a steady frame: next to nothing. The driver's steering asks for what lies ahead once a frame, and
+/// that is one; the frames in which bottles fill and effects start take a few more.
+constexpr double kSteadyAllocations = 2, kSteadyAllocationsAtWorst = 20;
 
 void PrintBudget(std::string_view what, double measure, double budget) {
     fmt::print("{:<50}{:>10.6g} of {:<8}{}\n", what, std::round(measure * 100) / 100, budget,
