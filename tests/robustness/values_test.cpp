@@ -169,8 +169,19 @@ TEST_P(BadValues, LeaveAGameThatBootsAndFinishesALevel) {
     }
     for (std::size_t index = GetParam(); index < starts.size(); index += kShards) {
         PlayWith(starts[index], index % 2 == 1);
-        if (HasFailure()) return;
     }
+}
+
+/// Values that once left the game stuck: a runway whose lines never came, a splash that never went.
+TEST(BadValuesFound, LeaveAGameThatBootsAndFinishesALevel) {
+    for (const char* distance : {"2147483647", "100"}) {
+        playtest::Session session;
+        session.publisher().Set("ending_distance_between_lines", distance);
+        EXPECT_NO_THROW(playtest::RunScript(session, "boot\nplay 1 good")) << distance;
+    }
+    playtest::Session session;
+    session.publisher().Set("vellum_minimum_time_to_load_gamescene", "1e30");
+    EXPECT_NO_THROW(playtest::RunScript(session, "boot\nplay 1 idle"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadValues, testing::Range(0, kShards));
