@@ -200,10 +200,10 @@ TEST_F(DamagedChatFrame, IsLoggedAndPassedOver) {
     RunLength run = RunLength::FromEnvironment(100);
     for (const std::string& frame : ChatFrames()) {
         ForEachCase(DamagedTexts(frame, run, 40), run, [&](const std::string& damaged) {
-            const int before = static_cast<int>(t.log.lines().size());
+            const LogCapture log;
             server->PushText(damaged);
             t.Step();
-            EXPECT_GT(static_cast<int>(t.log.lines().size()), before);
+            EXPECT_FALSE(log.lines().empty());
         });
         ++run.seed;
     }
