@@ -184,6 +184,14 @@ TEST(BadValuesFound, LeaveAGameThatBootsAndFinishesALevel) {
     EXPECT_NO_THROW(playtest::RunScript(session, "boot\nplay 1 idle"));
 }
 
+/// The bucket's offer counts on from the saved level, which once overflowed.
+TEST(BadValuesFound, AHugeBucketLevelStillGetsItsOffer) {
+    playtest::Session session;
+    session.publisher().Set("upgrade_capacity_max_count", "2147483647");
+    EXPECT_NO_THROW(playtest::RunScript(
+        session, "pref int CurrentLevel 12\npref int BucketUpgradeLevel 2147483647\nboot\nplay 1 idle"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, BadValues, testing::Range(0, kShards));
 
 }  // namespace
