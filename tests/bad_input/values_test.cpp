@@ -11,12 +11,12 @@
 
 #include <gmock/gmock.h>
 
+#include "bad_input/mutator.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs_store.h"
 #include "platform/text/json.h"
 #include "playtest/script.h"
-#include "robustness/mutator.h"
 
 namespace sudsway::test {
 namespace {

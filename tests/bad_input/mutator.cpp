@@ -1,4 +1,4 @@
-#include "robustness/mutator.h"
+#include "bad_input/mutator.h"
 
 #include <array>
 #include <cstdlib>

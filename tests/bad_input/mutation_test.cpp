@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "bad_input/mutator.h"
 #include "core/flow/game_manager.h"
 #include "level/format/level_text.h"
 #include "platform/storage/assets.h"
@@ -12,7 +13,6 @@
 #include "platform/text/json.h"
 #include "playtest/finger.h"
 #include "playtest/session.h"
-#include "robustness/mutator.h"
 #include "sdk/expression_parser.h"
 #include "sdk/records/config_response.h"
 #include "sdk/records/open_response.h"
