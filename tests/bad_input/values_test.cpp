@@ -192,6 +192,35 @@ TEST(BadValuesFound, AHugeBucketLevelStillGetsItsOffer) {
         session, "pref int CurrentLevel 12\npref int BucketUpgradeLevel 2147483647\nboot\nplay 1 idle"));
 }
 
+/// Saved levels at the largest int, where the game counts on from them: the offers due on every level, the
+/// testers' panel and the shop's cards.
+TEST(BadValuesFound, HugeSavedLevelsStillPlay) {
+    struct Start {
+        const char* what;
+        const char* script;
+    };
+    const std::array starts = {
+        Start{"water colour offer",
+              "remote liquid_upgrade_first_level 1\nremote liquid_upgrade_frequency 1\n"
+              "pref int LiquidColorUpgradeLevel 2147483647\nboot\nplay 1 idle"},
+        Start{"washer offer",
+              "remote popup_pressure_washer_upgrade_first_level 1\nremote popup_pressure_washer_upgrade_frequency 1\n"
+              "remote popup_pressure_washer_upgrade_max_count 2147483647\n"
+              "pref int PressureWasherUpgradeLevel 2147483647\nboot\nplay 1 idle"},
+        Start{"testers' panel",
+              "remote sr_debugger_active true\npref int HoseSkinLevel 2147483647\n"
+              "pref int PressureWasherUpgradeLevel 2147483647\npref int CurrentHandSkin 2147483647\nboot\nplay 1 idle"},
+        Start{"shop",
+              "pref int PowerUpgradeLevel 2147483647\npref int WidthUpgradeLevel 2147483647\n"
+              "pref int RateUpgradeLevel 2147483647\npref int IncomeUpgradeLevel 2147483647\n"
+              "pref float Money 1e30\nboot\nplay 1 good"},
+    };
+    for (const Start& start : starts) {
+        playtest::Session session;
+        EXPECT_NO_THROW(playtest::RunScript(session, start.script)) << start.what;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, BadValues, testing::Range(0, kShards));
 
 }  // namespace
