@@ -67,6 +67,7 @@ void Session::Quit() {
     if (!app_) return;
     app_->Quit();
     CheckFaults();
+    if (onCommit) onCommit();
     app_.reset();
     booted_ = false;
 }
@@ -101,6 +102,13 @@ void Session::JumpClock(double seconds) {
     }
 }
 
+void Session::SetPaused(bool paused) {
+    if (!booted_) throw Failure("the game has not booted");
+    app_->SetPaused(paused);
+    CheckFaults();
+    if (onCommit) onCommit();
+}
+
 void Session::RunFrame(double seconds) {
     if (!booted_) throw Failure("the game has not booted");
     const auto start = WallClock::now();
@@ -118,6 +126,7 @@ void Session::RunFrame(double seconds) {
     const std::chrono::duration<float, std::milli> elapsed = WallClock::now() - start;
     if (app_->scene().loadCount() == loads) figures_.milliseconds.push_back(elapsed.count());
     CheckFaults();
+    if (onCommit) onCommit();
     if (options_.realTime) std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrame));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -73,6 +74,11 @@ public:
     void Until(const std::function<bool()>& condition, std::string_view what, double limit = 120);
     /// Moves the device's and the server's clocks in one frame.
     void JumpClock(double seconds);
+    /// The player leaves the game, or comes back to it.
+    void SetPaused(bool paused);
+
+    /// Called whenever the game has committed its saves: after every frame, as it pauses or resumes, and as it quits.
+    std::function<void()> onCommit;
 
     void Screenshot(const std::filesystem::path& file);
     FrameFigures TakeFigures() { return std::exchange(figures_, {}); }

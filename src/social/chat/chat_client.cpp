@@ -12,6 +12,15 @@ void RaiseWith(const Event<const EventArgs&>& event, const std::string& channelI
     if (const auto record = SocialUtils::Parse<Record>(payload.text)) event.Raise({channelId, *record});
 }
 
+/// The first bytes of `text` in hex, enough to tell a frame from something else without quoting it.
+std::string LeadingBytes(std::string_view text) {
+    constexpr std::size_t kCount = 10;
+    std::vector<std::string> pairs;
+    for (const char byte : text.substr(0, kCount))
+        pairs.push_back(fmt::format("{:02X}", static_cast<unsigned char>(byte)));
+    return Join(pairs, "-");
+}
+
 }  // namespace
 
 ChatClient::ChatClient(std::unique_ptr<IWebSocketClient> webSocketClient)
@@ -106,6 +115,7 @@ void ChatClient::HandleError(const std::string& error) {
 
 void ChatClient::HandleMessage(const std::string& text) {
     if (text.empty()) return kLog.Error("Received empty message");
+    kLog.Info("Received message bytes (first 10): {}", LeadingBytes(text));
     if (!text.starts_with('{') || !text.ends_with('}')) {
         return kLog.Error("Received non-JSON message: {} bytes", text.size());
     }

@@ -57,26 +57,38 @@ private:
 
 void Connection::Initialize() {
     kLog.Info("Initialize called");
-    kLog.Info("Creating WebSocket client instance...");
-    auto socket = std::make_unique<PlatformWebSocketClient>();
-    socket->OnError.Subscribe(this, [](const std::string& error) { kLog.Error("Native WebSocket error: {}", error); });
+    try {
+        kLog.Info("Creating WebSocket client instance...");
+        auto socket = std::make_unique<PlatformWebSocketClient>();
+        socket->OnError.Subscribe(this,
+                                  [](const std::string& error) { kLog.Error("Native WebSocket error: {}", error); });
 
-    kLog.Info("Creating ChatClient instance...");
-    client = std::make_unique<ChatClient>(std::move(socket));
-    client->ConnectionStatusChanged.Subscribe(this, &Connection::HandleStatus);
-    client->ErrorOccurred.Subscribe(this, &Connection::HandleError);
-    kLog.Info("Initialized successfully");
+        kLog.Info("Creating ChatClient instance...");
+        client = std::make_unique<ChatClient>(std::move(socket));
+        client->ConnectionStatusChanged.Subscribe(this, &Connection::HandleStatus);
+        client->ErrorOccurred.Subscribe(this, &Connection::HandleError);
+        kLog.Info("Initialized successfully");
+    } catch (const std::exception& error) {
+        kLog.Error("Initialization failed: {}", error.what());
+        kLog.Info("Cleaning up resources");
+        client.reset();
+    }
 }
 
 Task<bool> Connection::Connect() {
     kLog.Info("ConnectAsync called");
     if (!client) {
         kLog.Info("ConnectAsync: Not initialized, initializing now");
-        kLog.Guard("Initialization failed: ", [this] { Initialize(); });
+        Initialize();
     }
     if (!client) {
         kLog.Error("ConnectAsync: Initialization failed");
         co_return false;
+    }
+    // A connect of the reconnection loop leaves its count alone.
+    if (!isAttemptingReconnection) {
+        reconnectionCts_.Cancel();
+        reconnectionAttempts_ = 0;
     }
     if (connecting_.isSet()) {
         kLog.Info("ConnectAsync: Connection already in progress.");

@@ -134,6 +134,8 @@ TEST_F(ChatClientTest, GarbageIsLoggedWithoutItsTextAndTheNextFrameStillArrives)
         server->PushText(text);
         EXPECT_TRUE(t.log.Contains(line)) << text;
     }
+    // Enough to tell a frame from garbage, and no more.
+    EXPECT_TRUE(t.log.Contains("Received message bytes (first 10): 5B-22-70-72-69-76-61-74-65-22"));
     server->PushFrame("message_deleted", "c", nullptr);
     server->PushFrame("MESSAGE_DELETED", "c", {{"id", "m1"}, {"unknown", 1}});
 
