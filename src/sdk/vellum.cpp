@@ -28,6 +28,15 @@ EventData MakeEvent(std::string_view type, int level, const Params& parameters, 
     return event;
 }
 
+/// An ad event belongs to no level, whichever is being played.
+EventData MakeAdEvent(std::string_view type, std::string_view json) {
+    EventData event;
+    event.type = fmt::format("AdEvent_{}", type);
+    event.level = Vellum::kNoLevel;
+    event.parameters.CustomString(std::string(json));
+    return event;
+}
+
 void SendEvent(EventData event, std::string_view path = kEventPath) {
     VellumLog::Log("EVENT", fmt::format("Event: {}, Level: {}, Parameters: {}", event.type, event.level,
                                         event.parameters.ToString()));
@@ -103,8 +112,7 @@ void Vellum::AdEventV2(std::string_view type, std::string_view json) {
     if (!core) return;
     if (core->openResponse.ad_config.ad_callback_logs ||
         RemoteConfig::GetInstance().GetBool("corvex_ad_callback_logs_enabled")) {
-        const Params parameters = Params::New().CustomString(std::string(json));
-        SendEvent(MakeEvent(fmt::format("AdEvent_{}", type), kNoLevel, parameters, {}), "/v3/ad_event");
+        SendEvent(MakeAdEvent(type, json), "/v3/ad_event");
     }
 }
 

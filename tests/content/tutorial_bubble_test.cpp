@@ -48,5 +48,38 @@ TEST(TutorialBubble, StopsGrowingAsItNearsAndFadesAsItRisesUnderTheScreensAtTheT
     }
 }
 
+TEST(TutorialBubble, AFarHintGivesWayWhileANearerOneThatIsDrawnCoversIt) {
+    test::TestApp game;
+    game.Spawn().Add<Camera>();
+    Node& near = AddHinted(game, "There is another inside!");
+    Node& far = AddHinted(game, "The mill fills the tank!");
+    const auto& nearFade = near.Find("Tutorial")->Require<CanvasGroup>();
+    const auto& farFade = far.Find("Tutorial")->Require<CanvasGroup>();
+    const auto settle = [&game] {
+        for (int frame = 0; frame < 30; ++frame) game.Step();
+    };
+
+    near.SetPosition({0, -2, 14});
+    far.SetPosition({0.5f, -1.5f, 24});
+    settle();
+    EXPECT_EQ(nearFade.alpha, 1);
+    EXPECT_EQ(farFade.alpha, 0);
+
+    // Beside it, the far hint is clear again.
+    far.SetPosition({9, -1.5f, 24});
+    settle();
+    EXPECT_EQ(farFade.alpha, 1);
+
+    // A nearer hint that is switched off, or too far to be drawn, covers nothing.
+    far.SetPosition({0.5f, -1.5f, 24});
+    near.Require<level::LevelObjectTutorial>().Hide();
+    settle();
+    EXPECT_EQ(farFade.alpha, 1);
+    near.Require<level::LevelObjectTutorial>().Show("There is another inside!");
+    Camera::Main()->layerDistances[near.Find("Tutorial")->layer()] = 12;
+    settle();
+    EXPECT_EQ(farFade.alpha, 1);
+}
+
 }  // namespace
 }  // namespace sudsway::content

@@ -4,6 +4,7 @@
 #include "sdk/boot/vellum_ui.h"
 #include "sdk/records/config_response.h"
 #include "sdk/remote_config.h"
+#include "sdk/transport/request_queue.h"
 #include "sdk/vellum.h"
 #include "sdk/vellum_core.h"
 #include "support/test_app.h"
@@ -87,6 +88,22 @@ TEST(VellumTest, IsHarmlessWithoutACore) {
     Vellum::LevelCompleted(1, "1", Params::New().Set("floor_id", 2));
     Vellum::Transaction("money", 1, 5, 5, "gate");
     EXPECT_EQ(run.log.Count("not working"), 3);
+}
+
+TEST(VellumTest, AnAdEventBelongsToNoLevel) {
+    using namespace std::literals;
+    test::TestApp run;
+    run.Spawn([](Node& node) { node.Add<VellumCore>(); });
+    VellumCore::Instance->openResponse.ad_config.ad_callback_logs = true;
+    Vellum::LevelStarted(4, "level_4");
+    Vellum::AdEventV2("OnInterstitialLoaded", R"({"unit":"a"})");
+
+    const std::vector<VellumRequest>& waiting = VellumCore::Instance->queue().waiting();
+    ASSERT_EQ(waiting.size(), 2u);
+    EXPECT_TRUE(waiting[1].url.ends_with("/v3/ad_event")) << waiting[1].url;
+    const EventData ad = FromJsonText<EventData>(waiting[1].data).value();
+    EXPECT_EQ(std::tuple(ad.type, ad.level, ad.level_id, ad.level_time, ad.parameters.customData),
+              std::tuple("AdEvent_OnInterstitialLoaded"s, Vellum::kNoLevel, ""s, 0, R"({"unit":"a"})"s));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/scene/per_run.h"
+#include "platform/scene/time.h"
 
 namespace sudsway::content {
 namespace {
@@ -22,8 +24,15 @@ constexpr float kFadeDepth = 100;
 /// In canvas units. A hint grows as its object nears, up to this width; then it keeps its size on the screen.
 constexpr float kWidestHint = 620;
 
-/// Keeps a hint in the world readable: it stops growing once it is wide enough, and it fades as its top rises under
-/// the screens at the top of the picture.
+/// How fast a far hint gives way to a nearer one over it, and comes back once it is clear, in alpha a second.
+constexpr float kGiveWayRate = 5;
+
+class HintFraming;
+/// The hints that are switched on, so that each can see what covers it.
+const PerRun<std::vector<HintFraming*>> shownHints;
+
+/// Keeps a hint in the world readable: it stops growing once it is wide enough, it fades as its top rises under
+/// the screens at the top of the picture, and it gives way while a nearer hint that is drawn covers it.
 class HintFraming final : public Component {
 public:
     Ref<level::LevelObjectTutorial> tutorial;
@@ -32,21 +41,56 @@ public:
     Vec2 size{0};
 
 private:
+    void OnEnable() override {
+        shownHints->push_back(this);
+        giveWay_ = 1;
+        // Until its first frame is framed, it covers nothing.
+        isDrawn_ = false;
+    }
+    void OnDisable() override { std::erase(*shownHints, this); }
+
     void LateUpdate() override {
         const Camera* camera = Camera::Main();
         if (!camera) return;
         // The size that the tutorial gives it, which keeps the text the same however its object is stretched.
         const Vec3 natural = Vec3(tutorial->viewScale) / node().parent()->worldScale();
         const Quat view = camera->node().rotation();
-        const float depth = glm::dot(node().position() - camera->node().position(), view * kForward);
+        depth_ = glm::dot(node().position() - camera->node().position(), view * kForward);
         const float onScreen =
-            size.x * tutorial->viewScale / (2 * camera->HalfExtent().x * std::max(depth, 0.01f)) * Screen::Size().x;
+            size.x * tutorial->viewScale / (2 * camera->HalfExtent().x * std::max(depth_, 0.01f)) * Screen::Size().x;
         node().SetLocalScale(natural * std::min(1.f, kWidestHint / onScreen));
 
-        const Vec3 top = node().position() + view * kUp * (size.y / 2 * node().worldScale().y);
-        const float fromTop = Screen::Size().y - camera->WorldToScreen(top).y;
-        group->alpha = glm::smoothstep(kClearOfScreens - kFadeDepth, kClearOfScreens, fromTop);
+        const Vec3 half = view * (Vec3{size.x / 2, size.y / 2, 0} * node().worldScale());
+        const Vec3 topRight = camera->WorldToScreen(node().position() + half);
+        const Vec3 bottomLeft = camera->WorldToScreen(node().position() - half);
+        onScreen_ = {glm::min(Vec2(bottomLeft), Vec2(topRight)), glm::max(Vec2(bottomLeft), Vec2(topRight))};
+        const float fromTop = Screen::Size().y - onScreen_.max.y;
+        const float clear = glm::smoothstep(kClearOfScreens - kFadeDepth, kClearOfScreens, fromTop);
+
+        const float step = kGiveWayRate * Time::Delta();
+        giveWay_ = Clamp(giveWay_ + (IsCovered() ? -step : step), 0.f, 1.f);
+        group->alpha = clear * giveWay_;
+        const float drawnTo = camera->layerDistances[node().layer()];
+        isDrawn_ = group->alpha > 0 && depth_ > 0 && (drawnTo <= 0 || depth_ <= drawnTo);
     }
+
+    /// Whether a nearer hint that is drawn lies over this one, as it was framed last.
+    bool IsCovered() const {
+        return std::ranges::any_of(*shownHints, [this](const HintFraming* other) {
+            return other != this && other->isDrawn_ && other->depth_ < depth_ && Overlap(other->onScreen_, onScreen_);
+        });
+    }
+
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    }
+
+    // As it was framed last, in canvas units and in units ahead of the camera.
+    Rect onScreen_{};
+    float depth_ = 0;
+    bool isDrawn_ = false;
+    /// 1 when nothing covers it, down to 0 while a nearer hint does.
+    float giveWay_ = 1;
 };
 
 }  // namespace

@@ -28,7 +28,8 @@ public:
     static constexpr SavedInt RateUpgradeLevel{"RateUpgradeLevel", 1};
     static constexpr SavedInt IncomeUpgradeLevel{"IncomeUpgradeLevel", 1};
     static constexpr SavedInt PressureWasherUpgradeLevel{"PressureWasherUpgradeLevel"};
-    static constexpr SavedInt BucketUpgradeLevel{"BucketUpgradeLevel"};
+    /// Bounded, so that the levels an offer shows past it stay in range.
+    static constexpr SavedInt BucketUpgradeLevel{.key = "BucketUpgradeLevel", .least = 0, .most = 1'000'000'000};
     static constexpr SavedInt BonusBucketCapacity{"BonusBucketCapacity"};
     static constexpr SavedInt LiquidColorUpgradeLevel{"LiquidColorUpgradeLevel"};
     static constexpr SavedInt HoseSkinProgress{"HoseSkinProgress"};
