@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools examples -name '*.cpp' -o -name '*.h')
 
-.PHONY: run test test-asan test-tsan bench format check-format packages dev-packages clean
+.PHONY: run test test-asan test-tsan tidy bench format check-format packages dev-packages clean
 
 run: packages
 	cmake --preset release
@@ -25,6 +25,12 @@ test-tsan: dev-packages
 	cmake --preset tsan
 	cmake --build --preset tsan --target mediation_tests -j $(JOBS)
 	build-tsan/mediation_tests --gtest_filter='RevenueThread*'
+
+# Sources that came out clean are remembered in ~/.cache/sudsway-tidy until they or their headers change.
+tidy: dev-packages
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	tools/tidy -j $(JOBS)
 
 # The game's log goes to build/bench.log. The busiest level is searched for once, and its budgets measured.
 bench: dev-packages

@@ -83,12 +83,14 @@ std::vector<Token> ExpressionParser::Tokenize(std::string_view expression) {
     bool inString = false;
     for (std::size_t i = 0; i < expression.size(); ++i) {
         const char character = expression[i];
+        if (inString && character != '"') {
+            pending += character;
+            continue;
+        }
         if (character == '"') {
             if (inString) tokens.push_back({TokenType::String, std::exchange(pending, {})});
             endWord();
             inString = !inString;
-        } else if (inString) {
-            pending += character;
         } else if (IsBlank(expression.substr(i, 1))) {
             endWord();
         } else if (character == '(' || character == ')') {

@@ -114,6 +114,7 @@ PostBidConfig PostBidConfig::From(PostbidResolvedChain chain) {
     std::ranges::stable_sort(chain.Units, {}, [](const PostbidResolvedUnit& unit) { return unit.Slot.order; });
     PostBidConfig config{chain.DisableUnitAfterConsecutiveFailCycles, chain.FailApplyNextCycle, chain.MidMultRetries};
     std::vector<std::string> descriptions;
+    descriptions.reserve(chain.Units.size());
     for (int index = 0; index < std::ssize(chain.Units); ++index) {
         descriptions.push_back(Describe(config.Units.emplace_back(StateOf(chain, index))));
     }

@@ -28,7 +28,10 @@ public:
 
     float ProgressPerMoney() const { return 1 / static_cast<float>(price()); }
     float GetProgress() const { return static_cast<float>(FilledCount()) + FinalGateProgress(); }
-    int FilledCount() const { return TruncateToInt(static_cast<double>(startLevel_) + paid_ / price()); }
+    int FilledCount() const {
+        const int wholeLevels = paid_ / price();
+        return TruncateToInt(static_cast<double>(startLevel_) + wholeLevels);
+    }
     /// The fill of the level in progress, from 0 to below 1.
     float FinalGateProgress() const { return static_cast<float>(paid_ % price()) / static_cast<float>(price()); }
 

@@ -32,7 +32,7 @@ std::uint64_t AudioMixer::Start(ClipPtr clip, VoiceSettings settings) {
     const std::scoped_lock lock(mutex_);
     if (voices_.size() >= kMaxVoices && !settings.loop) return 0;
     if (!clip->hasSamples()) voiceStarted_.notify_one();
-    Voice& voice = voices_.emplace_back(++lastNumber_, std::move(clip), settings);
+    Voice& voice = voices_.emplace_back(Voice{++lastNumber_, std::move(clip), settings});
     // Two copies of one loop that start together would add up wave for wave, twice as loud and hollow.
     if (settings.loop) {
         const double length = static_cast<double>(voice.clip->seconds()) * AudioClip::kSampleRate;

@@ -46,6 +46,7 @@ TexturePtr Bake(const TiledTexture& source, int width, int height) {
         return Tap(coordinate * source.scale[axis] + source.offset[axis], fromSize, from.wrap);
     };
     std::vector<Tap> columns;
+    columns.reserve(width);
     for (int x = 0; x < width; ++x) columns.push_back(tap(0, x, width, from.width()));
 
     auto baked = std::make_shared<Texture>(width, height);

@@ -80,7 +80,7 @@ CurlHttpClient::~CurlHttpClient() = default;
 
 Task<HttpResponse> CurlHttpClient::Send(HttpRequest request) {
     const int number = nextNumber_++;
-    const Task<HttpResponse> task = (*waiting_)[number].task();
+    Task<HttpResponse> task = (*waiting_)[number].task();
     const auto done = [queue = MainThreadQueue::Current(), waiting = std::weak_ptr(waiting_),
                        number](HttpResponse response) {
         queue.Post([waiting, number, response = std::move(response)]() mutable {

@@ -61,7 +61,11 @@ void CurlTransfer::SetHeaders(const HttpHeaders& headers) {
     // To curl "Name:" removes a header of its own, and "Name;" sends an empty one.
     requestHeaders_ = curl_slist_append(nullptr, "Expect:");
     for (const auto& [name, value] : headers) {
-        const std::string line = IsBlank(value) ? name + ';' : name + ": " + value;
+        std::string line = name;
+        if (IsBlank(value))
+            line += ';';
+        else
+            line.append(": ").append(value);
         requestHeaders_ = curl_slist_append(requestHeaders_, line.c_str());
     }
     curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, requestHeaders_);

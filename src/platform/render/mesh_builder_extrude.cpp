@@ -89,6 +89,7 @@ MeshBuilder& MeshBuilder::Extrude(const std::vector<Vec2>& outline, float depth,
         return Vertex{Vec3(point, z), normal, (point - extent.min) / glm::max(extent.size(), Vec2{1e-6f})};
     };
     std::vector<Vertex> wall;
+    wall.reserve(columns.size() * 4);
     for (const Column& column : columns) wall.push_back(vertexAt(column.inner, half, kForward));
     for (const float z : {half - bevel, bevel - half}) {
         for (const Column& column : columns) wall.push_back(vertexAt(column.outer, z, Vec3(column.normal, 0)));
@@ -99,6 +100,7 @@ MeshBuilder& MeshBuilder::Extrude(const std::vector<Vec2>& outline, float depth,
     std::vector<std::uint32_t> triangles = Triangulate(inset);
     for (const float side : {1.f, -1.f}) {
         std::vector<Vertex> cap;
+        cap.reserve(inset.size());
         for (const Vec2& point : inset) cap.push_back(vertexAt(point, half * side, kForward * side));
         Append(cap, triangles, piece);
         std::ranges::reverse(triangles);

@@ -17,7 +17,7 @@ void ScreenCapture::Save(const std::filesystem::path& file, PhotoOptions options
 
 std::filesystem::path ScreenCapture::DesktopFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) {
-        const std::filesystem::path desktop = std::filesystem::path(home) / "Desktop";
+        std::filesystem::path desktop = std::filesystem::path(home) / "Desktop";
         if (std::error_code ignored; std::filesystem::is_directory(desktop, ignored)) return desktop;
     }
     return App::Current().config().dataDir;

@@ -25,7 +25,8 @@ struct EventBase::Listeners {
 void EventBase::Add(Object& owner, bool whileEnabled, Call call) {
     if (!listeners_) listeners_ = std::make_shared<Listeners>();
     if (listeners_->all.size() == listeners_->all.capacity()) listeners_->Sweep();
-    listeners_->all.push_back(std::make_unique<Listeners::Listener>(Ref<Object>(owner), whileEnabled, std::move(call)));
+    listeners_->all.push_back(
+        std::make_unique<Listeners::Listener>(Listeners::Listener{Ref<Object>(owner), whileEnabled, std::move(call)}));
 }
 
 void EventBase::Unsubscribe(const Object* owner) {

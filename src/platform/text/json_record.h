@@ -175,7 +175,10 @@ void WriteJson(Json& json, const T& record) {
 template <typename T>
 void ReadJson(const Json& json, std::optional<T>& value) {
     value.reset();
-    if (!json_detail::IsNull(json)) ReadJson(json, value.emplace());
+    // Assigned rather than emplaced: clang misjudges a nested record with defaults as not default-constructible.
+    if (json_detail::IsNull(json)) return;
+    value = T{};
+    ReadJson(json, *value);
 }
 
 template <typename T>

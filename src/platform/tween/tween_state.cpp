@@ -1,7 +1,6 @@
 #include "platform/tween/tween_state.h"
 
 #include <limits>
-#include <ranges>
 
 #include "platform/scene/frame_clock.h"
 
@@ -48,7 +47,8 @@ void TweenState::ShowLinks(double time) {
     const auto isDue = [time](const Link& link) { return time + FrameClock::kTolerance >= link.start; };
 
     // What lies ahead again is wound back, the latest first, so that the earliest starting value stays.
-    for (const Link& link : links | std::views::reverse) {
+    for (auto latest = links.rbegin(); latest != links.rend(); ++latest) {
+        const Link& link = *latest;
         TweenState& tween = *link.tween;
         if (isDue(link) && time + FrameClock::kTolerance >= link.start + tween.totalDuration()) continue;
         if (!isDue(link) && tween.apply && tween.target && !tween.killed) tween.Show(0, 0);

@@ -35,6 +35,7 @@ std::vector<Canvas*> InDrawingOrder(const std::vector<Ref<Canvas>>& canvases, Fi
     std::ranges::sort(ranked, [](const auto& a, const auto& b) { return a.first < b.first; });
 
     std::vector<Canvas*> ordered;
+    ordered.reserve(ranked.size());
     for (const auto& [rank, canvas] : ranked) ordered.push_back(canvas);
     return ordered;
 }

@@ -1,7 +1,5 @@
 #include "platform/ui/scroll_view.h"
 
-#include <ranges>
-
 #include "platform/input/input.h"
 #include "platform/scene/time.h"
 #include "platform/ui/layout_group.h"
@@ -141,8 +139,8 @@ void ScrollView::MoveContent(Vec2 position) {
 /// A list is often filled and scrolled in one go, ahead of the frame's layout.
 void ScrollView::LayOutContent() const {
     const auto groups = content->node().GetAllInChildren<LayoutGroup>();
-    for (const Ref<LayoutGroup>& group : groups | std::views::reverse) {
-        if (group->enabled()) group->Rebuild();
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+        if ((*group)->enabled()) (*group)->Rebuild();
     }
 }
 

@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "platform/input/input.h"
 #include "platform/ui/canvas_system.h"
 #include "platform/ui/pointer.h"
@@ -66,10 +64,11 @@ std::vector<Canvas*> CanvasesBackToFront() {
 
 Graphic* UiQuery::HitTest(Vec2 point) {
     const std::vector<Canvas*> canvases = CanvasesBackToFront();
-    for (const Canvas* canvas : canvases | std::views::reverse) {
-        const CanvasSpace space(*canvas);
+    for (auto front = canvases.rbegin(); front != canvases.rend(); ++front) {
+        const Canvas& canvas = **front;
+        const CanvasSpace space(canvas);
         Graphic* topmost = nullptr;
-        WalkCanvas(*canvas, space, Seek::Touchable, [&](Component& component, const UiState& state) {
+        WalkCanvas(canvas, space, Seek::Touchable, [&](Component& component, const UiState& state) {
             auto* graphic = dynamic_cast<Graphic*>(&component);
             if (!graphic || !graphic->raycastTarget) return;
             if (state.clip && !Covers(*state.clip, Mat4{1}, space, point)) return;

@@ -17,7 +17,7 @@ constexpr ChatLog kLog{"VellumChat"};
 constexpr double kConnectTimeoutSeconds = 15;
 
 std::string RequireSocialId() {
-    const std::string socialId = Social::Instance().GetPlayer().socialId;
+    std::string socialId = Social::Instance().GetPlayer().socialId;
     if (!socialId.empty()) return socialId;
     kLog.Error("ConnectAsync: Player social ID is empty.");
     throw std::logic_error("Player social ID is empty for ConnectAsync.");

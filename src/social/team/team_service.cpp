@@ -44,6 +44,7 @@ const T& Require(const std::optional<T>& reply) {
 
 std::vector<TeamMember> MembersOf(const std::vector<TeamMemberResponse>& records) {
     std::vector<TeamMember> members;
+    members.reserve(records.size());
     for (const TeamMemberResponse& record : records) members.push_back(TeamMember::FromServerModel(record));
     return members;
 }

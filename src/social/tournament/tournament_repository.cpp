@@ -145,6 +145,7 @@ void TournamentRepository::SyncOfflineScores(TournamentAndScheduleId run) const 
     const std::vector<TournamentDataStore::OfflineScore> sent = Store().GetOfflineScores(run);
     if (sent.empty()) return;
     std::vector<PlayerScore> scores;
+    scores.reserve(sent.size());
     for (const auto& score : sent) scores.push_back({.Score = score.Score, .Date = score.Timestamp, .Online = false});
 
     const auto onDelivered = [run, sent](const auto&) {

@@ -44,7 +44,8 @@ Task<HttpResponse> SendToBackEnd(HttpRequest request) {
 SignedExchange::SignedExchange() : gameId_(RequireCore().gameID), gameSecret_(RequireCore().gameSecret) {}
 
 HttpRequest SignedExchange::Sign(std::string url, std::string body, int timeout, bool isPut) const {
-    HttpRequest request{.method = MethodFor(body, isPut),
+    const auto method = MethodFor(body, isPut);
+    HttpRequest request{.method = method,
                         .url = std::move(url),
                         .body = std::move(body),
                         .timeoutSeconds = static_cast<double>(timeout)};

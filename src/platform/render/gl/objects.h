@@ -67,6 +67,7 @@ private:
 
 /// GL takes an offset into a buffer as a pointer.
 inline const void* BufferOffset(std::size_t bytes) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the pointer is never followed.
     return reinterpret_cast<const void*>(bytes);
 }
 

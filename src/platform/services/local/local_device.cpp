@@ -30,7 +30,7 @@ std::string IdFrom(std::string_view source) {
 
 Install LoadOrCreateInstall() {
     const std::int64_t now = DateTime::UtcNow().ToUnixMilliseconds();
-    const Install fresh{now, IdFrom(fmt::format("{} {}", App::Current().config().seed, now))};
+    Install fresh{now, IdFrom(fmt::format("{} {}", App::Current().config().seed, now))};
     try {
         if (auto saved = FromJsonText<Install>(DataFiles::Read(kInstallFile).value_or(""))) return *saved;
         DataFiles::Write(kInstallFile, ToJsonText(fresh));
