@@ -26,13 +26,17 @@ test-tsan: dev-packages
 	cmake --build --preset tsan --target mediation_tests -j $(JOBS)
 	build-tsan/mediation_tests --gtest_filter='RevenueThread*'
 
-# The game's log goes to build/bench.log.
+# The game's log goes to build/bench.log. The busiest level is searched for once, and its budgets measured.
 bench: dev-packages
 	cmake --preset release
 	cmake --build --preset release --target bench -j $(JOBS)
-	@for part in balance simulation drawing memory; do \
-		echo; build/bench $$part 2>build/bench.log || { tail -1 build/bench.log; exit 1; }; \
+	@echo; build/bench balance 2>build/bench.log || { tail -1 build/bench.log; exit 1; }
+	@echo; busiest=$$(build/bench busiest 2>build/bench.log) || { tail -1 build/bench.log; exit 1; }; \
+	echo "$$busiest"; level=$$(echo "$$busiest" | cut -d ' ' -f 2); \
+	for part in simulation drawing; do \
+		echo; build/bench $$part --level $$level 2>build/bench.log || { tail -1 build/bench.log; exit 1; }; \
 	done
+	@echo; build/bench memory 2>build/bench.log || { tail -1 build/bench.log; exit 1; }
 
 format: dev-packages
 	@clang-format -i $(SOURCES)

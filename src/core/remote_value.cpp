@@ -17,7 +17,7 @@ bool RemoteBool::operator()() const {
 
 int RemoteInt::operator()() const {
     const int value = RemoteConfig::GetInstance().GetInt(key, fallback);
-    return value < least ? fallback : value;
+    return value < least || value > most ? fallback : value;
 }
 
 float RemoteFloat::operator()() const {

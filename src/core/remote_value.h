@@ -22,8 +22,9 @@ struct RemoteBool {
 struct RemoteInt {
     std::string_view key;
     int fallback;
-    /// A smaller value counts as unparsable.
+    /// A value outside these bounds counts as unparsable.
     int least = std::numeric_limits<int>::min();
+    int most = std::numeric_limits<int>::max();
 
     int operator()() const;
 };

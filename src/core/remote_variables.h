@@ -99,10 +99,12 @@ public:
     static constexpr RemoteInt bucket_capacity_per_upgrade{"bucket_capacity_per_upgrade", 10};
 
     // The ending runway
+    /// Lines further apart than this would leave the washer running on for ever.
+    static constexpr int kLongestLineDistance = 100;
     static constexpr RemoteInt ending_start_count{"ending_start_count", 8};
     static constexpr RemoteInt ending_count_increase_per_line{"ending_count_increase_per_line", 16};
     static constexpr RemoteInt ending_distance_between_lines{
-        .key = "ending_distance_between_lines", .fallback = 8, .least = 1};
+        .key = "ending_distance_between_lines", .fallback = 8, .least = 1, .most = kLongestLineDistance};
     static constexpr RemoteInt double_ending_increment_per_line{"double_ending_increment_per_line", 12};
     static constexpr RemoteBool ending_checkpoint_system_active{"ending_checkpoint_system_active", false};
     static constexpr RemoteBool ending_car_active{"ending_car_active", true};

@@ -46,5 +46,17 @@ TEST_F(Introductions, TheLocalPublisherBringsInOneEventAtATimeAndNoWindowCoversA
     EXPECT_LT(firstLevels.at("pass"), firstLevels.at("league"));
 }
 
+TEST_F(Introductions, AWheelFirstMetLateWaitsForTheLevelsOwnPopups) {
+    Run("pref int CurrentLevel 10\nboot");
+    std::vector<std::string> seen;
+    for (Run("wait 4"); !OpenWindows().empty(); Run("wait 4")) {
+        ASSERT_THAT(OpenWindows(), testing::SizeIs(1)) << "after " << testing::PrintToString(seen);
+        seen.push_back(OpenWindows().front());
+        CloseWindow();
+    }
+    ASSERT_THAT(seen, testing::Contains("offer"));
+    EXPECT_EQ(seen.back(), "wheel");
+}
+
 }  // namespace
 }  // namespace sudsway::events

@@ -164,15 +164,19 @@ TEST_F(PhysicsTest, RaysFindEachShapeWhereItIsNow) {
     Collider& box = AddBox("box", {0, 0, 4}, Vec3{2});
 
     std::array<RayHit, 5> room;
-    const auto distances = [&](LayerMask layers) {
+    const auto distances = [&](LayerMask layers, std::size_t kept = 5) {
         std::vector<int> tenths;
-        for (const RayHit& hit : Physics::RaycastAll(player.position(), kForward, 20, layers, room)) {
+        for (const RayHit& hit :
+             Physics::RaycastAll(player.position(), kForward, 20, layers, std::span(room).first(kept))) {
             tenths.push_back(RoundToInt(hit.distance * 10));
         }
         return tenths;
     };
     EXPECT_THAT(distances(kAllLayers), ElementsAre(30, 70, 115));
     EXPECT_THAT(distances(MaskOf(4)), ElementsAre(70));
+    // With room for fewer, the nearest are kept.
+    EXPECT_THAT(distances(kAllLayers, 2), ElementsAre(30, 70));
+    EXPECT_THAT(distances(kAllLayers, 1), ElementsAre(30));
     EXPECT_THAT(Physics::OverlapSphere({0, 0, 5.4f}, 0.5f), ElementsAre(&box));
     EXPECT_THAT(Physics::OverlapSphere({1.4f, 0, 5.4f}, 0.5f), IsEmpty());
     EXPECT_THAT(Physics::OverlapBox({3, 0, 4}, {0.1f, 0.1f, 2.1f}, Euler({0, 90, 0})), ElementsAre(&box));

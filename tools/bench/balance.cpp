@@ -71,7 +71,8 @@ void PrintCampaign(std::uint64_t seed, RemoteValues values) {
 
 }  // namespace
 
-void PrintBalance(std::uint64_t seed) {
+void PrintBalance(const Options& options) {
+    const std::uint64_t seed = options.seed;
     fmt::print("On the local publisher's values\n\n");
     PrintCampaign(seed, RemoteValues::local);
     fmt::print("\nOn the built-in defaults\n\n");

@@ -1,6 +1,10 @@
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 
+#include "bench/allocations.h"
 #include "bench/bench.h"
+#include "core/flow/game_manager.h"
 #include "platform/text/json.h"
 #include "playtest/dump.h"
 #include "playtest/player.h"
@@ -10,6 +14,14 @@ namespace sudsway::bench {
 namespace {
 
 using playtest::Session;
+
+/// The search for the busiest level draws one frame in this many of every run.
+constexpr int kFramesBetweenSamples = 60;
+/// A run's first second still fills its pools and springs its counters.
+constexpr int kSettlingFrames = 60;
+/// Allocations in a steady frame: next to nothing. The driver's steering asks for what lies ahead once a frame, and
+/// that is one; the frames in which bottles fill and effects start take a few more.
+constexpr double kSteadyAllocations = 2, kSteadyAllocationsAtWorst = 20;
 
 void PrintBudget(std::string_view what, double measure, double budget) {
     fmt::print("{:<50}{:>10.6g} of {:<8}{}\n", what, std::round(measure * 100) / 100, budget,
@@ -24,26 +36,74 @@ void BootAt(Session& session, int levelIndex) {
     playtest::RunScript(session, fmt::format("pref int CurrentLevel {}\nboot", levelIndex));
 }
 
-/// The index of the level whose scene has the most nodes.
-int BusiestLevel(std::uint64_t seed) {
-    std::vector<int> nodes;
-    for (int index = 0; index < kCampaignLevels; ++index) {
-        Session session({.seed = seed});
-        BootAt(session, index);
-        nodes.push_back(Measures(session)["nodes"]);
-    }
-    return static_cast<int>(std::ranges::max_element(nodes) - nodes.begin());
+bool IsRunning() {
+    return core::GameManager::Instance && core::GameManager::Instance->LevelStarted;
 }
 
-/// The measures of a run of the busiest level.
-Json PlayBusiestLevel(const playtest::Options& options) {
-    const int index = BusiestLevel(options.seed);
-    fmt::print("Level {}, the busiest, {}\n", index + 1, options.render ? "drawn at 540 x 960" : "not drawn");
-    Session session(options);
+/// Starts the level of the menu, plays its run, calling `afterFrame` after each frame with the frame's number and
+/// how much it allocated, and then plays on to the next level's menu.
+void PlayLevel(Session& session, const std::function<void(int, std::uint64_t)>& afterFrame) {
+    playtest::StartLevel(session);
+    for (int frame = 0; IsRunning(); ++frame) {
+        const std::uint64_t before = AllocationCount();
+        playtest::SteerFrame(session, playtest::Style::Good);
+        afterFrame(frame, AllocationCount() - before);
+    }
+    playtest::PlayLevels(session, 1, playtest::Style::Good);
+}
+
+/// What the steady frames of a run allocated, in the order of the frames.
+std::vector<double> PlayCountingAllocations(Session& session) {
+    std::vector<double> allocations;
+    PlayLevel(session, [&](int frame, std::uint64_t allocated) {
+        if (frame >= kSettlingFrames) allocations.push_back(static_cast<double>(allocated));
+    });
+    return allocations;
+}
+
+void PrintAllocationBudgets(std::vector<double> allocations) {
+    std::ranges::sort(allocations);
+    const auto at = [&](std::size_t percent) {
+        return allocations.empty() ? 0 : allocations[(allocations.size() - 1) * percent / 100];
+    };
+    PrintBudget("allocations in a steady frame, median", at(50), kSteadyAllocations);
+    PrintBudget("allocations in a steady frame, 95th percentile", at(95), kSteadyAllocationsAtWorst);
+}
+
+/// The index of the busiest level, searched for in a process of its own, so that its drawing does not count towards
+/// the memory of this one.
+int BusiestLevel(std::uint64_t seed) {
+    const std::string command =
+        fmt::format("'{}' busiest --seed {}", std::filesystem::read_symlink("/proc/self/exe").string(), seed);
+    std::FILE* search = popen(command.c_str(), "r");
+    if (!search) throw std::runtime_error("cannot search for the busiest level");
+    std::array<char, 256> line{};
+    const bool read = std::fgets(line.data(), line.size(), search) != nullptr;
+    int number = 0;
+    if (pclose(search) != 0 || !read || std::sscanf(line.data(), "Level %d", &number) != 1)
+        throw std::runtime_error("the search for the busiest level failed");
+    fmt::print("{}", line.data());
+    return number - 1;
+}
+
+/// What a level cost, from its menu to the next level's.
+struct LevelRun {
+    Json measures;
+    /// Of each steady frame of the run.
+    std::vector<double> allocations;
+};
+
+/// Plays the level that `options` name, or else the busiest.
+LevelRun PlayLevelOf(const Options& options, const playtest::Options& sessionOptions) {
+    const int index = options.level > 0 ? options.level - 1 : BusiestLevel(options.seed);
+    fmt::print("Level {}, {}\n", index + 1, sessionOptions.render ? "drawn at 540 x 960" : "not drawn");
+    Session session(sessionOptions);
     BootAt(session, index);
     session.TakeFigures();
-    playtest::PlayLevels(session, 1, playtest::Style::Good);
-    return Measures(session);
+    LevelRun run;
+    run.allocations = PlayCountingAllocations(session);
+    run.measures = Measures(session);
+    return run;
 }
 
 double SecondsToFirstFrame(std::uint64_t seed) {
@@ -56,27 +116,49 @@ double SecondsToFirstFrame(std::uint64_t seed) {
 
 }  // namespace
 
-void PrintSimulationBudgets(std::uint64_t seed) {
-    const Json measures = PlayBusiestLevel({.seed = seed});
+void PrintBusiestLevel(const Options& options) {
+    constexpr int kWidth = 540, kHeight = 960;
+    const std::unique_ptr<Renderer> renderer = Renderer::Offscreen();
+    int busiest = 0;
+    FrameStats most;
+    for (int index = 0; index < kCampaignLevels; ++index) {
+        Session session({.seed = options.seed});
+        BootAt(session, index);
+        FrameStats worst;
+        PlayLevel(session, [&](int frame, std::uint64_t) {
+            if (frame % kFramesBetweenSamples != 0) return;
+            const FrameStats stats = renderer->Draw(kWidth, kHeight);
+            worst = {std::max(worst.drawCalls, stats.drawCalls), std::max(worst.triangles, stats.triangles)};
+        });
+        if (worst.triangles > most.triangles) std::tie(busiest, most) = std::pair(index, worst);
+    }
+    fmt::print("Level {} is the busiest: {} triangles and {} draw calls in a frame at most\n", busiest + 1,
+               most.triangles, most.drawCalls);
+}
+
+void PrintSimulationBudgets(const Options& options) {
+    const auto [measures, allocations] = PlayLevelOf(options, {.seed = options.seed});
     PrintBudget("a frame, median, ms", measures["frame_ms"]["p50"], 0.4);
     PrintBudget("loading the next level's scene, ms", measures["load_ms"], 50);
     PrintBudget("memory, MB", measures["rss_mb"], 120);
+    PrintAllocationBudgets(allocations);
 }
 
-void PrintDrawingBudgets(std::uint64_t seed) {
+void PrintDrawingBudgets(const Options& options) {
     // First, while no mesh or font is made yet.
-    PrintBudget("launch to the first drawn frame, s", SecondsToFirstFrame(seed), 1);
-    const Json measures = PlayBusiestLevel({.seed = seed, .render = true});
+    PrintBudget("launch to the first drawn frame, s", SecondsToFirstFrame(options.seed), 1);
+    const auto [measures, allocations] = PlayLevelOf(options, {.seed = options.seed, .render = true});
     PrintBudget("a frame, 95th percentile, ms", measures["frame_ms"]["p95"], 16.7);
     PrintBudget("draw calls, worst frame", measures["draw_calls"], 150);
     PrintBudget("triangles, worst frame", measures["triangles"], 120'000);
     PrintBudget("memory, MB", measures["rss_mb"], 400);
+    PrintAllocationBudgets(allocations);
 }
 
-void PrintMemoryGrowth(std::uint64_t seed) {
+void PrintMemoryGrowth(const Options& options) {
     constexpr int kEarly = 20, kLate = 200;
     constexpr double kAllowedGrowth = 1.1;
-    Session session({.seed = seed});
+    Session session({.seed = options.seed});
     session.Boot();
     const auto megabytesAfter = [&](int levels) -> double {
         for (int played = 0; played < levels; ++played) {

@@ -9,18 +9,21 @@
 
 int main(int argc, char** argv) try {
     using namespace sudsway::bench;
-    const std::map<std::string, void (*)(std::uint64_t)> parts{{"balance", PrintBalance},
-                                                               {"simulation", PrintSimulationBudgets},
-                                                               {"drawing", PrintDrawingBudgets},
-                                                               {"memory", PrintMemoryGrowth}};
+    const std::map<std::string, void (*)(const Options&)> parts{{"balance", PrintBalance},
+                                                                {"busiest", PrintBusiestLevel},
+                                                                {"simulation", PrintSimulationBudgets},
+                                                                {"drawing", PrintDrawingBudgets},
+                                                                {"memory", PrintMemoryGrowth}};
     std::string part;
-    std::uint64_t seed = 1;
+    Options options;
     CLI::App command("Measures Sudsway's balance and budgets");
     command.add_option("part", part, "What to measure")->required()->check(CLI::IsMember(parts));
-    command.add_option("--seed", seed, "The game's luck");
+    command.add_option("--seed", options.seed, "The game's luck");
+    command.add_option("--level", options.level, "The level to measure, by its number; without it, the busiest")
+        ->check(CLI::Range(1, kCampaignLevels));
     CLI11_PARSE(command, argc, argv);
 
-    parts.at(part)(seed);
+    parts.at(part)(options);
     return 0;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "bench: {}\n", failure.what());

@@ -12,6 +12,9 @@ namespace {
 using events::DailyLoginRewardManager;
 
 const Vec2 kSheetSize{940, 1400};
+// At 9:16 nothing fits above the ribbon without covering the level badge, so the gift sits on the sheet's corner,
+// across from the close button.
+const Vec2 kSheetPosition{0, -60}, kGiftPosition{30, -10}, kGiftSize{180, 180};
 // The manager opens the parts to less than their full size, so they are laid out larger than they show.
 const Vec2 kSlotSize{310, 370};
 const Vec2 kLastSlotSize{970, 370};
@@ -109,13 +112,13 @@ DailyLoginRewardManager& AddDailyLogin(Node& scene) {
 
     manager.baseBackgroundImage = AddImage(panel, "Background", {}, Placement::Fill(), theme::kDim.WithAlpha(0));
     manager.baseBackgroundImage->raycastTarget = true;
-    Node& layout = AddRect(panel, "Layout", Placement::At({0, -20}, kSheetSize));
-    manager.backgroundIconImage = AddIcon(layout, "gift", Placement::At({0, 130}, {200, 200}, anchor::kTop));
+    Node& layout = AddRect(panel, "Layout", Placement::At(kSheetPosition, kSheetSize));
     manager.componentObj = AddPanel(layout, Placement::Fill());
     manager.componentObj->color.a = 0;
 
     manager.header = AddPopInPart(layout, "Header", {}, anchor::kTop);
     AddRibbon(*manager.header, "Daily Rewards", kSheetSize.x - 180);
+    manager.backgroundIconImage = AddIcon(layout, "gift", Placement::At(kGiftPosition, kGiftSize, anchor::kTopLeft));
 
     // It covers the wallet, which the backdrop dims.
     manager.currentMoneyAmountObj =

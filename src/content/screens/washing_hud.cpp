@@ -18,6 +18,7 @@ namespace {
 
 /// The two bars take turns here, under the stream's stats.
 const Vec2 kBarPlace{0, -340};
+constexpr float kSparkleSide = 100, kSparkleInset = 40;
 
 const Vec2 kWasherTileSize{130, 130};
 /// The picture keeps inside the tile's frame, and the caption hangs clear under it.
@@ -77,7 +78,8 @@ ChannelCounterText& AddClearCounter(Node& screen) {
     Node& node = AddRect(screen, "ClearCounter", Placement::At(kBarPlace, {560, 84}, anchor::kTop));
     const BarParts bar = AddBar(node, Placement::Fill(), theme::kGood);
     bar.label.fontSize = theme::kButtonText;
-    AddIcon(node, "sparkle", Placement::At({}, {130, 130}, anchor::kLeft));
+    // The sparkle sits inside the bar's left end, clear of the profile's caption at the top left.
+    AddIcon(node, "sparkle", Placement::At({kSparkleInset, 0}, Vec2{kSparkleSide}, anchor::kLeft));
 
     auto& counter = node.AddChild("Counter").SetActive(false).Add<ChannelCounterText>();
     counter.inverse = true;

@@ -6,11 +6,11 @@ namespace sudsway::core {
 
 void GameSetup::Awake() {
     meta::CurrencyVisualDataManager::Initialize(currencyVisualDatas);
-    ThreeStepTutorialStepManager::Initialize(tutorialGroups);
     events::DivisionVisualDataManager::Initialize(divisionVisualDatas);
     meta::ProfileIconDataManager::Initialize(avatarDatas, meta::ProfileIconType::avatar);
     meta::ProfileIconDataManager::Initialize(borderDatas, meta::ProfileIconType::border);
     meta::ProfileIconDataManager::Initialize(backgroundDatas, meta::ProfileIconType::background);
+    ThreeStepTutorialStepManager::Initialize(tutorialGroups);
     ServiceLocator::Initialize();
     if (collectableManager) ServiceLocator::Current().Register(*collectableManager);
 }

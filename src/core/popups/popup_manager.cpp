@@ -48,6 +48,7 @@ void PopupManager::Awake() {
 
 void PopupManager::OnLevelLoaded() {
     levelLoaded_ = true;
+    ranDry_ = false;
     dailyLoginInitCalled_ = false;
     // No popup opens under the tutorial that points at the rental button. A promotion is found again after the yard.
     if (meta::RentalAreaButton::WillShowTutorial()) {
@@ -132,6 +133,7 @@ void PopupManager::OnUpgradePressureSuccess(const PressureMachineData& data) {
 
 void PopupManager::ShowUpgradeHosePopup() {
     PopupQueue_.clear();
+    ranDry_ = false;
     Open(*UpgradeHosePopup_);
 }
 
@@ -160,6 +162,7 @@ void PopupManager::ShowNext() {
 Sequence PopupManager::ShowNextCor() {
     co_await NextFrame();
     if (PopupQueue_.empty()) {
+        ranDry_ = true;
         TryInitDailyLogin();
         co_return;
     }
@@ -172,7 +175,9 @@ Sequence PopupManager::ShowNextCor() {
     const auto entry = std::ranges::find(PopupQueue_, popup);
     if (entry == PopupQueue_.end()) co_return;
     PopupQueue_.erase(entry);
-    if (popup) Open(*popup);
+    if (!popup) co_return;
+    ranDry_ = false;
+    Open(*popup);
 }
 
 }  // namespace sudsway::core

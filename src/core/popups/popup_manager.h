@@ -40,6 +40,8 @@ public:
     static bool IsDue(int firstLevel, int frequency);
 
     bool hasQueuedPopups() const { return !PopupQueue_.empty(); }
+    /// Whether this level load's queue has shown all it had and none of its popups is still open.
+    bool hasRunDry() const { return ranDry_; }
 
     /// Puts the new washer's confirmation ahead of whatever waits.
     void OnUpgradePressureSuccess(const PressureMachineData& data);
@@ -70,6 +72,7 @@ private:
     std::deque<Ref<Popup>> PopupQueue_;
     bool dailyLoginInitCalled_ = false;
     bool levelLoaded_ = false;
+    bool ranDry_ = false;
 };
 
 }  // namespace sudsway::core

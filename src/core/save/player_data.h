@@ -22,22 +22,29 @@ public:
     static constexpr SavedInt CurrentLevel{.key = "CurrentLevel", .least = 0, .most = 1'000'000'000};
     static int LevelNumber() { return CurrentLevel() + 1; }
 
-    // Upgrades and equipment
-    static constexpr SavedInt PowerUpgradeLevel{"PowerUpgradeLevel", 1};
-    static constexpr SavedInt WidthUpgradeLevel{"WidthUpgradeLevel", 1};
-    static constexpr SavedInt RateUpgradeLevel{"RateUpgradeLevel", 1};
-    static constexpr SavedInt IncomeUpgradeLevel{"IncomeUpgradeLevel", 1};
-    static constexpr SavedInt PressureWasherUpgradeLevel{"PressureWasherUpgradeLevel"};
-    static constexpr SavedInt BucketUpgradeLevel{"BucketUpgradeLevel"};
+    // Upgrades and equipment. The levels are bounded far beyond any real one, so that the offers, buttons and prices
+    // that count on from a level stay in range.
+    static constexpr int MostLevel = 1'000'000'000;
+    static constexpr SavedInt PowerUpgradeLevel{
+        .key = "PowerUpgradeLevel", .fallback = 1, .least = 0, .most = MostLevel};
+    static constexpr SavedInt WidthUpgradeLevel{
+        .key = "WidthUpgradeLevel", .fallback = 1, .least = 0, .most = MostLevel};
+    static constexpr SavedInt RateUpgradeLevel{.key = "RateUpgradeLevel", .fallback = 1, .least = 0, .most = MostLevel};
+    static constexpr SavedInt IncomeUpgradeLevel{
+        .key = "IncomeUpgradeLevel", .fallback = 1, .least = 0, .most = MostLevel};
+    static constexpr SavedInt PressureWasherUpgradeLevel{
+        .key = "PressureWasherUpgradeLevel", .least = 0, .most = MostLevel};
+    static constexpr SavedInt BucketUpgradeLevel{.key = "BucketUpgradeLevel", .least = 0, .most = MostLevel};
     static constexpr SavedInt BonusBucketCapacity{"BonusBucketCapacity"};
-    static constexpr SavedInt LiquidColorUpgradeLevel{"LiquidColorUpgradeLevel"};
+    static constexpr SavedInt LiquidColorUpgradeLevel{.key = "LiquidColorUpgradeLevel", .least = 0, .most = MostLevel};
     static constexpr SavedInt HoseSkinProgress{"HoseSkinProgress"};
-    static constexpr SavedInt HoseSkinLevel{"HoseSkinLevel"};
+    /// -1 is the step below the first hose that the testers' panel sets before it steps up.
+    static constexpr SavedInt HoseSkinLevel{.key = "HoseSkinLevel", .least = -1, .most = MostLevel};
     static constexpr SavedInt MaxWaterGunLevelReached{"MaxWaterGunLevelReached"};
 
     // Hand skins
     static constexpr int SkinCount = 8;
-    static constexpr SavedInt CurrentHandSkin{"CurrentHandSkin"};
+    static constexpr SavedInt CurrentHandSkin{.key = "CurrentHandSkin", .least = 0, .most = MostLevel};
     static int LastDisplayedHandSkin();
     static void SetLastDisplayedHandSkin(int skin);
     static std::vector<int> OwnedHandSkins();

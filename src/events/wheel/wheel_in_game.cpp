@@ -4,6 +4,7 @@
 #include "ads/mediation/tb_advertisement_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/flow/game_manager.h"
+#include "core/popups/popup_manager.h"
 #include "core/save/player_data.h"
 #include "platform/text/numbers.h"
 #include "sdk/vellum.h"
@@ -12,6 +13,12 @@ namespace sudsway::events {
 
 using ads::AdsManager;
 using core::PlayerData;
+
+namespace {
+
+constexpr std::string_view kAwaitPopups = "AwaitPopups";
+
+}  // namespace
 
 void WonderWheelHelper::Awake() {
     core::GameManager::OnLevelStarted.SubscribeWhileEnabled(this, &WonderWheelHelper::OnGameLevelStarted);
@@ -25,12 +32,32 @@ void WonderWheelHelper::CheckAndInitialize() {
     } else if (isInitialized_) {
         buttonHolder->SetActive(true);
     } else if (PlayerData::CurrentLevel() >= WonderWheelStartLevel()) {
-        wonderWheelManager->Initialize(*this, std::make_shared<WonderWheelAdAdapter>());
-        isInitialized_ = true;
-        UpdateCurrencyText();
+        if (WonderWheelPrefsManager::ShownIntroduction()) {
+            Initialize();
+        } else {
+            StartSequence(kAwaitPopups, InitializeAfterPopups());
+        }
     } else {
         buttonHolder->SetActive(false);
     }
+}
+
+Sequence WonderWheelHelper::InitializeAfterPopups() {
+    using core::PopupManager;
+    co_await Until([] { return !PopupManager::instance || PopupManager::instance->hasRunDry(); });
+    Initialize();
+}
+
+void WonderWheelHelper::Initialize() {
+    wonderWheelManager->Initialize(*this, std::make_shared<WonderWheelAdAdapter>());
+    isInitialized_ = true;
+    UpdateCurrencyText();
+}
+
+void WonderWheelHelper::OnGameLevelStarted() {
+    // Introduced over the run, the wheel would hide the runway; the next level's menu brings it.
+    StopSequence(kAwaitPopups);
+    buttonHolder->SetActive(false);
 }
 
 void WonderWheelHelper::UpdateCurrencyText() {

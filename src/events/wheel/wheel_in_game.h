@@ -19,7 +19,7 @@ public:
 
     void CheckAndInitialize();
     void UpdateCurrencyText();
-    void OnGameLevelStarted() { buttonHolder->SetActive(false); }
+    void OnGameLevelStarted();
     void OnGameLevelCompleted();
 
     void Play(HapticPatterns hapticPattern) override;
@@ -33,6 +33,10 @@ public:
 private:
     void Awake() override;
     void Start() override { CheckAndInitialize(); }
+
+    /// The wheel opens its introduction as it starts, so a first start waits for the level's popups to be done.
+    Sequence InitializeAfterPopups();
+    void Initialize();
 
     static void SendVellumEvent(std::string_view eventName, const sdk::Params& parameters = {});
 

@@ -201,7 +201,8 @@ void ParticleSystem::Spawn(const Frame& frame, Vec3 emitterVelocity, float age) 
 void ParticleSystem::RemoveDead() {
     State& state = *state_;
     const bool hasHeirs = std::ranges::any_of(subEmitters, [](const SubEmitter& sub) { return sub.probability > 0; });
-    std::vector<Vec3> graves;
+    std::vector<Vec3>& graves = state.graves;
+    graves.clear();
     state.nextDeath = std::numeric_limits<double>::max();
     std::erase_if(state.particles, [&](const Particle& particle) {
         if (particle.death > state.clock) {

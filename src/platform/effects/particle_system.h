@@ -146,6 +146,8 @@ private:
         bool emitting = false;
         bool paused = false;
         bool isSubEmitter = false;
+        /// Where the particles that died in this step were, for sub-emitters; kept to spare an allocation a step.
+        std::vector<Vec3> graves;
     };
 
     void Awake() override;

@@ -36,17 +36,20 @@ std::span<RayHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDist
     direction = Normalized(direction);
     maxDistance = Clamp(maxDistance, 0, kLongestRay);
 
-    std::vector<RayHit> all;
+    // The nearest hits are kept in order in `hits` itself, so that a ray allocates nothing.
+    std::size_t count = 0;
     ColliderTree& tree = PhysicsWorld::Current().FreshTree();
     for (const ColliderProxy* proxy : tree.Along(origin, origin + direction * maxDistance, layers)) {
         std::optional<RayHit> hit = proxy->shape->Raycast(proxy->pose, origin, direction, maxDistance);
         if (!hit) continue;
-        hit->collider = proxy->collider;
-        all.insert(std::ranges::upper_bound(all, hit->distance, {}, &RayHit::distance), *hit);
+        const auto place = std::ranges::upper_bound(hits.first(count), hit->distance, {}, &RayHit::distance);
+        if (place == hits.begin() + count && count == hits.size()) continue;
+        if (count < hits.size()) ++count;
+        std::move_backward(place, hits.begin() + count - 1, hits.begin() + count);
+        *place = *hit;
+        place->collider = proxy->collider;
     }
-    hits = hits.first(std::min(hits.size(), all.size()));
-    std::copy_n(all.begin(), hits.size(), hits.begin());
-    return hits;
+    return hits.first(count);
 }
 
 std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers) {

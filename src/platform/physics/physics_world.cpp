@@ -154,7 +154,9 @@ void PhysicsWorld::Step() {
     const std::vector<ColliderPair> collisions = MoveBodies();
 
     FreshTree();
-    const std::vector<ContactEvent> events = triggers_.Step(moved_, tree_, layers_);
+    // The list of the last step lends its room to this one.
+    std::vector<ContactEvent> events = std::move(contactEvents_);
+    triggers_.Step(moved_, tree_, layers_, events);
     for (ColliderProxy* proxy : moved_) {
         proxy->moved = false;
         proxy->sweepStart = proxy->pose.position;
@@ -164,6 +166,7 @@ void PhysicsWorld::Step() {
     // From here on the game runs, and may change anything.
     for (const ContactEvent& event : events) Report(event.kind, event.pair);
     for (const ColliderPair& pair : collisions) Report(Node::Contact::CollisionEnter, pair);
+    contactEvents_ = std::move(events);
 }
 
 std::vector<ColliderPair> PhysicsWorld::MoveBodies() {

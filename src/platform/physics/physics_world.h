@@ -62,6 +62,7 @@ private:
 
     ColliderTree tree_;
     TriggerTracker triggers_;
+    std::vector<ContactEvent> contactEvents_;
     /// Made for the first body that can collide.
     std::unique_ptr<Dynamics> dynamics_;
 };

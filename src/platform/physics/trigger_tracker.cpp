@@ -10,12 +10,12 @@ bool CanReport(const ColliderProxy& a, const ColliderProxy& b, const LayerTable&
 
 }  // namespace
 
-std::vector<ContactEvent> TriggerTracker::Step(std::span<ColliderProxy* const> moved, ColliderTree& tree,
-                                               const LayerTable& layers) {
+void TriggerTracker::Step(std::span<ColliderProxy* const> moved, ColliderTree& tree, const LayerTable& layers,
+                          std::vector<ContactEvent>& events) {
     // Found ahead of the exits, or a pair that parts would be met again at the start of its sweep.
     const auto entries = FindEntries(moved, tree, layers);
 
-    std::vector<ContactEvent> events;
+    events.clear();
     for (auto at = overlaps_.begin(); at != overlaps_.end();) {
         const ColliderProxy& a = *at->second.first;
         const ColliderProxy& b = *at->second.second;
@@ -31,7 +31,6 @@ std::vector<ContactEvent> TriggerTracker::Step(std::span<ColliderProxy* const> m
     for (const auto& [event, overlap] : entries) events.push_back(event);
     for (const auto& [pair, overlap] : overlaps_) events.push_back({Node::Contact::TriggerStay, pair});
     for (const auto& [event, overlap] : entries) overlaps_.emplace(event.pair, overlap);
-    return events;
 }
 
 std::vector<std::pair<ContactEvent, TriggerTracker::Overlap>> TriggerTracker::FindEntries(

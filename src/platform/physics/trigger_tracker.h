@@ -17,8 +17,9 @@ struct ContactEvent {
 /// Knows which colliders are inside which triggers. It looks only at what has moved, so a still level costs nothing.
 class TriggerTracker {
 public:
-    /// The events of a step: exits, then entries in the order they were met, then stays.
-    std::vector<ContactEvent> Step(std::span<ColliderProxy* const> moved, ColliderTree& tree, const LayerTable& layers);
+    /// Replaces `events` with those of a step: exits, then entries in the order they were met, then stays.
+    void Step(std::span<ColliderProxy* const> moved, ColliderTree& tree, const LayerTable& layers,
+              std::vector<ContactEvent>& events);
     /// Ends a collider's contacts without an exit.
     void Forget(const ColliderProxy& proxy);
 

@@ -32,14 +32,12 @@ private:
     std::vector<Entry> groups_;
 };
 
-std::vector<RectTransform*> ItemsOf(const Node& parent) {
-    std::vector<RectTransform*> items;
-    items.reserve(parent.childCount());
+void CollectItems(const Node& parent, std::vector<RectTransform*>& items) {
+    items.clear();
     for (const Node* child : parent.children()) {
         if (!child->activeSelf() || child->isDoomed() || child->Get<IgnoreLayout>()) continue;
         if (auto* rect = child->Get<RectTransform>()) items.push_back(rect);
     }
-    return items;
 }
 
 float Span(const std::vector<float>& lengths, float gap) {
@@ -56,13 +54,17 @@ void LayoutGroup::OnEnable() {
 
 void LayoutGroup::Rebuild() {
     auto* own = node().Get<RectTransform>();
-    std::vector<RectTransform*> items = ItemsOf(node());
+    // The lists are kept from frame to frame, so that a steady layout allocates nothing.
+    std::vector<RectTransform*>& items = items_;
+    CollectItems(node(), items);
     if (reverse) std::ranges::reverse(items);
 
     // A row and a column are grids too. Each column is as wide as its widest item, each row as high as its highest.
     const int count = static_cast<int>(items.size());
     const int across = std::max(flow == Flow::Row ? count : flow == Flow::Grid ? columns : 1, 1);
-    std::vector<float> widths(std::min(across, count)), heights((count + across - 1) / across);
+    std::vector<float>&widths = widths_, &heights = heights_;
+    widths.assign(std::min(across, count), 0);
+    heights.assign((count + across - 1) / across, 0);
     for (int i = 0; i < count; ++i) {
         const Vec2 size = items[i]->rect().size();
         widths[i % across] = std::max(widths[i % across], size.x);

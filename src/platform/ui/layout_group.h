@@ -27,6 +27,9 @@ public:
 
 private:
     void OnEnable() override;
+
+    std::vector<RectTransform*> items_;
+    std::vector<float> widths_, heights_;
 };
 
 /// Marks a child that its parent's LayoutGroup leaves alone.

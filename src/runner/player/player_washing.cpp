@@ -81,6 +81,7 @@ void PlayerController::TakeWasher(Collider& trigger, level::PressureWashingStati
 
 void PlayerController::EnterWashing(Collider& trigger) {
     trigger.SetEnabled(false);
+    if (!washer_) GenerateWasher();
     ActivateWasher();
     sideMovement->SetWashingLimits();
     SetState(PlayerState::washing);
@@ -95,17 +96,22 @@ void PlayerController::EnterWashing(Collider& trigger) {
 
 void PlayerController::ExitWashing(Collider& trigger) {
     trigger.SetEnabled(false);
-    washer_->DropParticles();
-    if (secondPressureWasherActive_) secondWasher_->DropParticles();
+    // Without a washer in hand the character must still get its hose back and run on.
+    if (washer_) {
+        washer_->DropParticles();
+        if (secondPressureWasherActive_) secondWasher_->DropParticles();
+    }
     ActivateHose();
     sideMovement->SetDefaultLimits();
-    secondWasher_->Disable();
+    if (washer_ && secondPressureWasherActive_) secondWasher_->Disable();
     OnDirtAreaCompleted.Raise(trigger.node().GetInParent<level::DirtArea>());
     SetState(PlayerState::running);
     LeftHand->SetActive(true);
     TurnRightHandTo(*rightHandMovingPositionAndRotation);
-    washer_->Disable();
-    washingStarted_ = false;
+    if (washer_) {
+        washer_->Disable();
+        washingStarted_ = false;
+    }
     App::Current().targetFrameRate = core::kTargetFrameRate;
     AudioManager::Play(&AudioManager::washingExit);
 }

@@ -36,7 +36,7 @@ void Stack::Add(Node& collectable) {
     stackList_.emplace_back(item);
 
     collectable.SetParent(&slot);
-    TweenPunchScale(collectable, Vec3{0.2f}, kJoinSeconds);
+    TweenPunchScale(collectable, Vec3{0.2f}, kJoinSeconds).SetEase(Ease::InOutSine);
     TweenLocalMove(collectable, Vec3{0}, kJoinSeconds).SetEase(Ease::InOutSine);
 }
 

@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view kFlowTag = "VELLUM-FLOW";
 constexpr int kFrameRate = 60;
+/// However long the publisher asks the splash to stay, the game loads by then.
+constexpr float kLongestMinimumLoadTime = 10;
 
 bool IsEea(std::string_view country) {
     static constexpr std::string_view kMembers[] = {"AT", "BE", "BG", "CY", "CZ", "DE", "DK", "EE", "ES", "FI",
@@ -122,7 +124,8 @@ void VellumUI::LoadGameScene() {
 }
 
 Sequence VellumUI::LoadAfterMinimumTime() {
-    const float minimum = RemoteConfig::GetInstance().GetFloat("vellum_minimum_time_to_load_gamescene", 2.5f);
+    const float minimum = std::min(RemoteConfig::GetInstance().GetFloat("vellum_minimum_time_to_load_gamescene", 2.5f),
+                                   kLongestMinimumLoadTime);
     while (Time::Now() - *startTime_ <= minimum) co_await NextFrame();
     VellumLog::Log("LOAD", "Loading Game Scene");
     Scene::Load(kGameSceneIndex);
