@@ -99,6 +99,23 @@ TEST_F(EndingTest, CheckpointsPassedOnALongCarRunwayDoNotRenumberTheLinesStillTo
     EXPECT_EQ(runway.Require<DirtEnding>().FinalDirt()->moneyReward, 8 + 8 * 5);
 }
 
+TEST_F(EndingTest, AnEndlessRunwayKeepsNumberingItsCheckpointsAsItGrows) {
+    level.Boot(session, 10, {{"ending_checkpoint_system_active", "true"}});
+    Node& runway = Instantiate(content::BuildDirtEnding);
+    session.Wait(0.1);
+    runway.SetLocalPosition({50, 0, -300});
+    session.Wait(0.5);
+
+    std::vector<int> ids, hidden;
+    for (const auto& checkpoint : runway.GetAllInChildren<EndCheckpoint>()) {
+        ids.push_back(checkpoint->id);
+        if (!checkpoint->node().child(0).activeSelf()) hidden.push_back(checkpoint->id);
+    }
+    ASSERT_GE(ids.size(), 7);
+    for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], i);
+    EXPECT_THAT(hidden, testing::ElementsAre(0));
+}
+
 TEST_F(EndingTest, ZeroesAndAbsurdRemoteValuesStillGiveARunway) {
     level.Put<CollectableMoneyStackData>(content::kMoneyStackId, {0, 0, 15});
     level.Put<CollectableMoneyStackData>(content::kMoneyStackId, {0, 0, 20}).DirtAmount = 5;

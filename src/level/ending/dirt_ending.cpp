@@ -80,13 +80,10 @@ void DirtEnding::Update() {
     if (!PlayerController::instance) return;
     const Vec3 player = PlayerPosition();
     if (finalDirt_ && glm::distance(player, finalDirt_->node().position()) < kLayAhead) {
-        if (carWasActive_) {
-            // The rest of one long runway, so its checkpoints count on.
-            for (int i = 0; i < kLinesPerBatch && count_ < carWashLines_; ++i) LayLine(count_);
-        } else {
-            maximumLineCount += kLinesPerBatch;
-            GenerateCount(maximumLineCount - kLinesPerBatch, maximumLineCount);
-        }
+        // The rest of one long runway, so its checkpoints count on: each is saved further on than the last.
+        if (!carWasActive_) maximumLineCount += kLinesPerBatch;
+        const int last = carWasActive_ ? carWashLines_ : maximumLineCount;
+        for (int i = 0; i < kLinesPerBatch && count_ < last; ++i) LayLine(count_);
     }
 
     if (!carWasActive_ && OldEndCar && OldEndCar->position().z - player.z < kHorizonCarDistance) {
