@@ -10,6 +10,7 @@
 #include "playtest/player.h"
 #include "playtest/session.h"
 #include "robustness/runs.h"
+#include "support/full_disk.h"
 #include "support/test_app.h"
 
 namespace sudsway::robustness {
@@ -18,28 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 using playtest::Failure;
 using playtest::Session;
+using test::FullDisk;
 
 constexpr std::string_view kWarning = "cannot be saved";
-
-/// While it lives, this process can write nothing more to any file, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit none{0, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, usualHandler_);
-    }
-
-private:
-    rlimit usual_{};
-    sighandler_t usualHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 /// Takes the right to write from the folder and what it holds. One who may write anyway, as root may, gets a folder
 /// beneath a plain file instead, which cannot be made at all; either way the game can read nothing new into it.

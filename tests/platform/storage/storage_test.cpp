@@ -11,31 +11,15 @@
 
 #include "platform/storage/files.h"
 #include "platform/storage/prefs_store.h"
+#include "support/full_disk.h"
 #include "support/test_app.h"
 
 namespace sudsway::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FullDisk;
 using test::TestApp;
-
-/// While it lives, this process can write to no file.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit none{0, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, usualHandler_);
-    }
-
-private:
-    rlimit usual_{};
-    sighandler_t usualHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class Storage : public testing::Test {
 protected:
