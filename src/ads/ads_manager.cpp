@@ -1,5 +1,7 @@
 #include "ads/ads_manager.h"
 
+#include <fmt/format.h>
+
 #include "ads/mediation/tb_advertisement_manager.h"
 #include "ads/revenue/video_attribution_manager.h"
 #include "core/analytics/analytics_extension.h"

@@ -9,6 +9,7 @@
 #include <regex>
 #include <set>
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "bad_input/mutator.h"

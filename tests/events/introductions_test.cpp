@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "events/battle_pass/progress_popup.h"
 #include "events/daily_login/daily_login_reward_manager.h"
 #include "events/leaderboard/leaderboard_in_game.h"

@@ -1,5 +1,7 @@
 #include "wheel_demo/wheel_demo.h"
 
+#include <gtest/gtest.h>
+
 #include "app/ads_setup.h"
 #include "app/publisher_setup.h"
 #include "content/scenes/boot_scene.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "events/wheel/wheel_in_game.h"
 #include "meta/game_fixture.h"
 

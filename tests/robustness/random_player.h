@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include <fmt/format.h>
+
 #include "platform/math.h"
 #include "robustness/runs.h"
 

@@ -1,5 +1,7 @@
 #include "content/data/divisions.h"
 
+#include <fmt/format.h>
+
 #include "content/data/data_file.h"
 #include "content/screens/kit/skins.h"
 #include "content/screens/kit/theme.h"

@@ -1,5 +1,7 @@
 #include "content/data/level_catalogue.h"
 
+#include <fmt/format.h>
+
 #include "content/data/data_file.h"
 #include "content/models/dirt_looks.h"
 #include "content/models/floor_looks.h"

@@ -1,6 +1,7 @@
 #include "content/models/car_hull.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/effects/texel_map.h"
 #include "platform/render/mesh_builder.h"

@@ -1,5 +1,7 @@
 #include "content/screens/leaderboard_screen.h"
 
+#include <fmt/format.h>
+
 #include "content/data/divisions.h"
 #include "content/screens/kit/kit.h"
 #include "content/screens/profile_screen.h"

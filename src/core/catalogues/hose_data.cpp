@@ -1,5 +1,7 @@
 #include "core/catalogues/hose_data.h"
 
+#include <utility>
+
 #include "core/remote_variables.h"
 #include "core/save/save_load_system.h"
 

@@ -1,5 +1,7 @@
 #include "core/save/prefs_codec.h"
 
+#include <utility>
+
 #include "platform/log.h"
 #include "platform/storage/prefs_store.h"
 #include "platform/text/hashes.h"

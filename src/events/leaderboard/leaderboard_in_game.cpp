@@ -1,5 +1,7 @@
 #include "events/leaderboard/leaderboard_in_game.h"
 
+#include <fmt/format.h>
+
 #include "core/analytics/analytics_extension.h"
 #include "core/flow/game_manager.h"
 #include "core/popups/popup_manager.h"

@@ -1,5 +1,7 @@
 #include "events/leaderboard/leaderboard_widgets.h"
 
+#include <fmt/format.h>
+
 #include "events/leaderboard/division_visuals.h"
 #include "platform/scene/time.h"
 #include "platform/ui/text.h"

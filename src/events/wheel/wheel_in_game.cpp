@@ -1,5 +1,7 @@
 #include "events/wheel/wheel_in_game.h"
 
+#include <fmt/format.h>
+
 #include "ads/ads_manager.h"
 #include "ads/mediation/tb_advertisement_manager.h"
 #include "core/audio/audio_manager.h"

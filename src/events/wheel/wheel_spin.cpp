@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "events/wheel/wheel_manager.h"
 #include "platform/scene/random.h"
 #include "platform/tween/node_tweens.h"

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "core/audio/audio_manager.h"
 #include "core/catalogues/pressure_machine_data.h"
 #include "core/layers.h"

@@ -1,5 +1,7 @@
 #include "meta/hud/pressure_level_bar.h"
 
+#include <fmt/format.h>
+
 #include "core/catalogues/pressure_machine_data.h"
 #include "core/save/player_data.h"
 #include "level/station/pressure_washing_station.h"

@@ -1,5 +1,7 @@
 #include "meta/profile/profile_icons.h"
 
+#include <fmt/format.h>
+
 #include "core/save/prefs_codec.h"
 
 namespace sudsway::meta {

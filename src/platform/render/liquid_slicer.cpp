@@ -1,5 +1,7 @@
 #include "platform/render/liquid_slicer.h"
 
+#include <optional>
+
 namespace sudsway::platform {
 namespace {
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/text/date_time.h"
 #include "social/chat/team_chat_manager.h"
 #include "social/chat/vellum_chat.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "social/chat/team_chat_manager.h"
 #include "social/team/team_service.h"
 

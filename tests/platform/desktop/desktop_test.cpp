@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "platform/desktop/debug_console.h"
