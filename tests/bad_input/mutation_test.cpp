@@ -40,6 +40,7 @@ std::vector<std::string> DamagedTexts(std::string_view text, const RunLength& ru
     Mutator mutator(run.seed);
     std::vector<std::string> texts;
     const int mutations = run.cases > 0 ? run.cases : 10000;
+    texts.reserve(mutations);
     for (int i = 0; i < mutations; ++i) texts.push_back(mutator.Mutate(text));
     for (std::string& cut : Mutator::Truncations(text, run.cases > 0 ? cutsInCi : static_cast<int>(text.size())))
         texts.push_back(std::move(cut));

@@ -129,6 +129,7 @@ const std::vector<Key>& AllKeys() {
 /// One start of the game with these values in place, played through one level.
 void PlayWith(const std::vector<Case>& cases, bool good) {
     std::vector<std::string> names;
+    names.reserve(cases.size());
     for (const Case& each : cases) names.push_back(each.Name());
     SCOPED_TRACE(fmt::format("{}", fmt::join(names, ", ")));
     playtest::Session session;

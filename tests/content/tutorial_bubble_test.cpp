@@ -34,7 +34,7 @@ TEST(TutorialBubble, StopsGrowingAsItNearsAndFadesAsItRisesUnderTheScreensAtTheT
         Vec3 at;
         bool shown, atWidest;
     };
-    for (const auto [at, shown, atWidest] :
+    for (const auto& [at, shown, atWidest] :
          {Case{{0, -2, 20}, true, false}, Case{{0, 0.5f, 20}, true, false}, Case{{0, 6.5f, 20}, false, false},
           Case{{0, -1, 40}, true, false}, Case{{0, -1.5f, 10}, true, true}, Case{{0, -1.5f, 7}, true, true}}) {
         object.SetPosition(at);

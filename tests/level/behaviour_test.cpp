@@ -42,8 +42,9 @@ TEST_F(BehaviourTest, AnObjectSwaysRunsOnceReleasedAndStops) {
 }
 
 TEST_F(BehaviourTest, ASunkObjectPopsUpNearThePlayerAndDodgesOnce) {
-    record.activatedObjectData = std::make_shared<ActivatedObjectData>(20, 0, true);
-    record.replaceLevelObjectData = std::make_shared<ReplaceLevelObjectData>(0.2f, Vec3{-2, 0, 0}, true, true);
+    record.activatedObjectData = std::make_shared<ActivatedObjectData>(ActivatedObjectData{20, 0, true});
+    record.replaceLevelObjectData =
+        std::make_shared<ReplaceLevelObjectData>(ReplaceLevelObjectData{0.2f, Vec3{-2, 0, 0}, true, true});
     Node& object = Boot();
     EXPECT_EQ(object.localPosition().y, -2);
     EXPECT_FALSE(object.Require<Collider>().enabled());
@@ -60,7 +61,7 @@ TEST_F(BehaviourTest, ASunkObjectPopsUpNearThePlayerAndDodgesOnce) {
 }
 
 TEST_F(BehaviourTest, ABlinkingObjectIsWholeOrGoneWhenThePlayerArrives) {
-    record.hideableObjectData = std::make_shared<HideableObjectData>(0, 1, 1, true);
+    record.hideableObjectData = std::make_shared<HideableObjectData>(HideableObjectData{0, 1, 1, true});
     Boot();
     for (const auto& [wait, stays] : {std::pair{0.5, false}, {1.5, true}, {2.6, false}}) {
         session.Restart();

@@ -27,7 +27,7 @@ std::vector<std::string> WithoutPromotedTutorials(std::string_view text) {
 TEST(LevelText, IsTaggedThroughoutAndReadsBackAsWritten) {
     BonusGateGroupData group;
     group.gates.emplace().emplace_back().BonusData =
-        std::make_shared<BonusData>(BonusType::length, BonusAmountType::multiply, 1.5f);
+        std::make_shared<BonusData>(BonusData{BonusType::length, BonusAmountType::multiply, 1.5f});
     WaterSplitterData splitter;
     splitter.SplitterAngleList = {-30, 30};
     splitter.movementData = std::make_shared<MovementData>();

@@ -39,6 +39,7 @@ std::string FirstLevelsInOne() {
     }
 
     std::vector<LevelObjectData*> all;
+    all.reserve(records.size());
     for (const auto& record : records) all.push_back(record.get());
     return WriteLevelText(1, all);
 }

@@ -40,7 +40,7 @@ public:
     }
     // These answer the oldest show.
     AdInfo Display() {
-        const AdInfo ad = TakeShow();
+        AdInfo ad = TakeShow();
         Of(ad.adUnitId).OnDisplayed.Raise(ad);
         return ad;
     }
@@ -81,7 +81,7 @@ private:
     AdInfo TakeShow() {
         const std::string id = shows.at(0);
         shows.pop_front();
-        const AdInfo ad = Info(id, ready[id]);
+        AdInfo ad = Info(id, ready[id]);
         ready.erase(id);
         return ad;
     }

@@ -43,6 +43,7 @@ TEST_F(RevenueThread, NoneIsLostWhileTheMainThreadShowsAds) {
     Start();
     std::atomic<int> finished = 0;
     std::vector<std::jthread> networks;
+    networks.reserve(kThreads);
     for (int thread = 0; thread < kThreads; ++thread) {
         networks.emplace_back([&] {
             for (int payment = 0; payment < kPayments; ++payment) {

@@ -211,6 +211,7 @@ std::vector<Vec3> DropAHeap() {
     }
     game.Run(5);
     std::vector<Vec3> places;
+    places.reserve(things.size());
     for (const Node* thing : things) places.push_back(thing->position());
     return places;
 }

@@ -31,7 +31,7 @@ TEST(StudioLogoTest, TheSettingsChooseTheBrandingWithOrWithoutALogo) {
         test::TestApp run;
         run.Spawn().Add<Camera>();
         Ref<VellumStudioLogoHelper> helper;
-        run.Spawn([&](Node& node) {
+        run.Spawn([&, showsPublisher = showsPublisher](Node& node) {
             helper = node.Add<VellumStudioLogoHelper>();
             helper->resources = folder.path();
             helper->canvas = AddRect(node, "Canvas").Add<Canvas>();

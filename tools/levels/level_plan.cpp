@@ -97,7 +97,8 @@ level::WaterBottleGroupData& LevelPlan::BottleCarousel(float radius, float degre
 }
 
 level::PressureWashingStationData& LevelPlan::Station(float capacity, std::string tutorial) {
-    const level::PressureWashingStationValues values{.ShowTutorial = !tutorial.empty(),
+    const bool showTutorial = !tutorial.empty();
+    const level::PressureWashingStationValues values{.ShowTutorial = showTutorial,
                                                      .TutorialText = std::move(tutorial),
                                                      .Capacity = capacity * effort_,
                                                      .WaterOffTriggerDistance = kWaterOffDistance};

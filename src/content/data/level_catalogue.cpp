@@ -113,12 +113,14 @@ void AddFloorLooks(core::LevelManager& manager) {
 
 std::vector<level::LevelData> DirtLooks() {
     std::vector<level::LevelData> looks;
+    looks.reserve(kDirtLookCount);
     for (int id = 0; id < kDirtLookCount; ++id) looks.push_back({.id = id, .dirt = [id] { return DirtLook(id); }});
     return looks;
 }
 
 std::vector<level::MaterialSource> FloorLooks() {
     std::vector<level::MaterialSource> looks;
+    looks.reserve(kFloorLookCount);
     for (int floor = 0; floor < kFloorLookCount; ++floor) looks.emplace_back([floor] { return FloorLook(floor + 1); });
     return looks;
 }

@@ -123,6 +123,7 @@ Node& AddShowCamera(Node& stand) {
 
 std::vector<TemplateOf<meta::WashableCar>> CarTemplates() {
     std::vector<TemplateOf<meta::WashableCar>> templates;
+    templates.reserve(kCarModelCount);
     for (int id = 0; id < kCarModelCount; ++id) {
         templates.emplace_back([id](Node& node) -> meta::WashableCar& { return BuildCar(node, id); });
     }

@@ -88,7 +88,7 @@ TEST(Hashes, UuidsRepeatOnlyWhenSeeded) {
     const auto firstOfRun = [](std::shared_ptr<IEntropy> entropy) {
         test::TestApp t;
         t.app.Provide<IEntropy>(std::move(entropy));
-        const std::string first = NewUuid();
+        std::string first = NewUuid();
         EXPECT_THAT(first,
                     testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
         EXPECT_NE(NewUuid(), first);
