@@ -70,7 +70,20 @@ std::uintptr_t LoadAddress() {
     return address;
 }
 
-/// Names the functions at these addresses of the executable; addresses in shared libraries stay as they are.
+/// The library and the exported function that an address lies in, as far as they are known.
+std::string NameInLibrary(void* address) {
+    Dl_info info{};
+    if (dladdr(address, &info) == 0 || !info.dli_fname) return fmt::format("{}", address);
+    const std::string library = std::filesystem::path(info.dli_fname).filename().string();
+    if (!info.dli_sname) return fmt::format("{} in {}", address, library);
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
+    const std::string name = status == 0 ? demangled : info.dli_sname;
+    std::free(demangled);
+    return fmt::format("{} in {}", name, library);
+}
+
+/// Names the functions at these addresses, from the executable's symbols or else from a library's.
 std::map<void*, std::string> FunctionNames(const std::vector<void*>& addresses) {
     const std::string executable = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::filesystem::path list = std::filesystem::temp_directory_path() / "sudsway-allocation-sites";
@@ -90,7 +103,7 @@ std::map<void*, std::string> FunctionNames(const std::vector<void*>& addresses) 
         std::string name = line.data();
         if (!std::fgets(line.data(), line.size(), lookup)) break;  // The file and line, which a release build lacks.
         name.pop_back();
-        names[address] = name == "??" ? fmt::format("{}", address) : name;
+        names[address] = name == "??" ? NameInLibrary(address) : name;
     }
     if (lookup) pclose(lookup);
     std::filesystem::remove(list);

@@ -26,7 +26,7 @@ constexpr int kCountedMenuFrames = 300, kNotedFrames = 300;
 constexpr double kSteadyAllocations = 2, kSteadyAllocationsAtWorst = 20;
 
 void PrintBudget(std::string_view what, double measure, double budget) {
-    fmt::print("{:<50}{:>10.6g} of {:<8}{}\n", what, std::round(measure * 100) / 100, budget,
+    fmt::print("{:<54}{:>10.6g} of {:<8}{}\n", what, std::round(measure * 100) / 100, budget,
                measure <= budget ? "holds" : "OVER");
 }
 
@@ -80,8 +80,8 @@ void PrintAllocationBudgets(std::string_view where, std::vector<double> allocati
     const auto at = [&](std::size_t percent) {
         return allocations.empty() ? 0 : allocations[(allocations.size() - 1) * percent / 100];
     };
-    PrintBudget(fmt::format("allocations in a steady frame {}, median", where), at(50), kSteadyAllocations);
-    PrintBudget(fmt::format("allocations in a steady frame {}, 95th percentile", where), at(95),
+    PrintBudget(fmt::format("allocations in a steady {} frame, median", where), at(50), kSteadyAllocations);
+    PrintBudget(fmt::format("allocations in a steady {} frame, 95th percentile", where), at(95),
                 kSteadyAllocationsAtWorst);
 }
 
@@ -127,8 +127,8 @@ LevelRun PlayLevelOf(const Options& options, const playtest::Options& sessionOpt
 }
 
 void PrintAllocationBudgets(const LevelRun& run) {
-    PrintAllocationBudgets("of the run", run.allocations);
-    PrintAllocationBudgets("on the menu", run.menuAllocations);
+    PrintAllocationBudgets("run", run.allocations);
+    PrintAllocationBudgets("menu", run.menuAllocations);
 }
 
 double SecondsToFirstFrame(std::uint64_t seed) {
