@@ -60,9 +60,7 @@ void Gate::StartFromBoughtLevel() {
     const core::SavedInt& bought = gateData_->type == GateType::POWER  ? PlayerData::PowerUpgradeLevel
                                    : gateData_->type == GateType::SIZE ? PlayerData::WidthUpgradeLevel
                                                                        : PlayerData::IncomeUpgradeLevel;
-    // Far beyond any real level, and far enough from the largest int to count on from.
-    constexpr int kHighest = 1'000'000'000;
-    gateData_->SetProgressFromLevel(Clamp(bought(), 0, kHighest));
+    gateData_->SetProgressFromLevel(bought());
     RefreshGateProgress();
 }
 
