@@ -22,7 +22,8 @@ constexpr int kSettlingFrames = 60;
 /// The menu's steady frames that are counted after a run, and the run's that are looked into for their allocations.
 constexpr int kCountedMenuFrames = 300, kNotedFrames = 300;
 /// Allocations in a steady frame: next to nothing. The driver's steering asks for what lies ahead once a frame, and
-/// that is one; the frames in which bottles fill and effects start take a few more.
+/// that is one; the frames in which bottles fill and effects start take a few more. Drawn on software GL, a frame that
+/// first shows a shader also counts what the GL allocates to compile it.
 constexpr double kSteadyAllocations = 2, kSteadyAllocationsAtWorst = 20;
 
 void PrintBudget(std::string_view what, double measure, double budget) {
