@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <cxxabi.h>
 #include <execinfo.h>
 #include <fmt/core.h>
 #include <link.h>

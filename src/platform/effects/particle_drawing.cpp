@@ -66,6 +66,7 @@ std::vector<Vec3> ParticleSystem::ParticlePositions() const {
     std::vector<Sprite> sprites;
     Sprites(sprites);
     std::vector<Vec3> positions;
+    positions.reserve(sprites.size());
     for (const Sprite& sprite : sprites) positions.push_back(sprite.position);
     return positions;
 }
