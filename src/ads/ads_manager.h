@@ -12,7 +12,7 @@ namespace sudsway::ads {
 /// The game's one front to advertising: rewarded videos and the tickets that replace them, interstitials with their
 /// cool-down, and the banner. Without a manager in the scene nothing shows and every request is answered false.
 ///
-///     AdsManager::ShowRewarded(this, &OfferPopup::OnVideoEnded, RewardedAdCategory::Upgrade, "hose");
+///     AdsManager::ShowRewarded(this, &VideoOfferPopup::OnVideoEnded, RewardedAdCategory::Upgrade, "hose");
 class AdsManager final : public Component {
 public:
     /// As the level of a request: the one being played.

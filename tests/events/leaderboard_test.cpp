@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "content/data/divisions.h"
 #include "events/leaderboard/leaderboard_in_game.h"
 #include "meta/game_fixture.h"
@@ -37,6 +39,37 @@ protected:
 TEST(Ordinal, ReadsAsEnglish) {
     for (const std::string text : {"1st", "2nd", "3rd", "4th", "11th", "12th", "13th", "21st", "102nd", "111th"}) {
         EXPECT_EQ(Ordinal(std::stoi(text)), text);
+    }
+}
+
+/// The place for a score, read straight off the scores from the highest: ties share the first place of their score.
+int PlaceAmong(const std::vector<int>& scores, int score, int playerCount) {
+    if (const auto equal = std::ranges::find(scores, score); equal != scores.end()) {
+        return std::max(1, static_cast<int>(equal - scores.begin()));
+    }
+    if (scores.back() > score) return playerCount + 1;
+    if (scores.front() < score) return 1;
+    const int nearestAbove = *std::ranges::find_if(scores | std::views::reverse, [score](int s) { return s > score; });
+    return 1 + static_cast<int>(std::ranges::find(scores, nearestAbove) - scores.begin());
+}
+
+TEST(DivisionRanks, TiesGapsAndBothEndsPlaceThePlayer) {
+    // Many opponents in a narrow range tie; few in a wide one leave gaps.
+    for (const auto [playerCount, lowest, highest] : {std::tuple{30, 5, 12}, std::tuple{8, 0, 40}}) {
+        DivisionData division;
+        division.Type = DivisionType::Silver;
+        division.PlayerCount = playerCount;
+        division.MaxScore = highest;
+        division.GenerateRanks(lowest);
+        std::vector<int> scores;
+        for (int rank = 0; rank < playerCount + 2; ++rank) scores.push_back(division.GetScore(rank));
+        ASSERT_TRUE(std::ranges::is_sorted(scores, std::greater{}));
+
+        for (int score = lowest - 2; score <= highest + 2; ++score) {
+            EXPECT_EQ(division.GetRankByScore(score), PlaceAmong(scores, score, playerCount))
+                << score << " among " << playerCount;
+        }
+        EXPECT_EQ(division.GetScore(playerCount + 5), lowest);
     }
 }
 

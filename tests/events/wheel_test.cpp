@@ -1,3 +1,4 @@
+#include "app/posted.h"
 #include "events/wheel/wheel_in_game.h"
 #include "meta/game_fixture.h"
 
@@ -25,6 +26,8 @@ protected:
 
 constexpr std::string_view kTwoADay =
     R"({"IsActive":true,"DailySpinLimit":2,"PartDatas":[{"Value":70,"Probability":1e9}]})";
+constexpr std::string_view kThreeADay =
+    R"({"IsActive":true,"DailySpinLimit":3,"PartDatas":[{"Value":70,"Probability":1e9}]})";
 
 TEST_F(WheelTest, EverySliceIsPaidWithThePointerOnItAfterThePinsHaveKnockedIt) {
     Open(R"({"IsActive":true})");
@@ -68,7 +71,29 @@ TEST_F(WheelTest, TheLimitHoldsAcrossRestartsUntilTheNextDay) {
            restart
            wait 1
            tap Wheel
-           expect text Remaining Daily Spin: x2)");
+           expect text Remaining Daily Spin: x2
+           tap Spin
+           wait 6
+           expect text Remaining Daily Spin: x1)");
+    // A new limit starts the count afresh, on the same day.
+    Run(fmt::format("remote wonder_wheel_config_v2 {}\nrestart\nwait 1\ntap Wheel", kThreeADay));
+    Run("expect text Remaining Daily Spin: x3");
+}
+
+TEST_F(WheelTest, AClaimReportsTheLimitAndTheSpinsUsedToday) {
+    const auto lastClaim = [this] {
+        session.Wait(15);  // The SDK sends its events in batches.
+        return test::PostedEvents(session.publisher().received(), "wonder_wheel_reward_claimed").back();
+    };
+    using Ints = sdk::Params::Values<int>;
+    Open(kTwoADay);
+    Run("pref float SkipTickets 9\ntap Spin\nwait 6");
+    EXPECT_EQ(lastClaim().parameters.intVals,
+              (Ints{{"reward_amount", 70}, {"daily_limit", 2}, {"remaining_limit", 1}}));
+
+    Run(R"(remote wonder_wheel_config_v2 {"IsActive":true,"DailySpinLimit":0,"PartDatas":[{"Value":70,"Probability":1e9}]})");
+    Run("restart\nwait 1\ntap Wheel\ntap Spin\nwait 6");
+    EXPECT_EQ(lastClaim().parameters.intVals, (Ints{{"reward_amount", 70}, {"daily_limit", 0}}));
 }
 
 TEST_F(WheelTest, ASpinPaysOnceWhenEverThePlayerQuits) {

@@ -162,6 +162,24 @@ TEST_F(ObstacleTest, AnEvenRowOfUpgradeGatesIsCentredAndShowsTheBlockOfTheBought
     EXPECT_EQ(thirdsFilled, (decltype(thirdsFilled){{"6", 3}, {"7", 3}, {"8", 3}, {"9", 1}, {"10", 0}}));
 }
 
+TEST_F(ObstacleTest, AGateWhoseDataShowsNoBarsStillShowsOne) {
+    level.Put<LevelObjectData>(content::kUpgradeGateRowId, {0, 0, 45});
+    level.Boot(session);
+    const GateList& shipped = *Scene::Find<GateList>();
+    core::GateData size = **std::ranges::find(shipped.gates, core::GateType::SIZE, &core::GateData::type);
+    size.MaxDisplayAmount = 0;
+    const Node& row = Instantiate([&](Node& node) {
+        auto& pair = node.Add<GateList>();
+        pair.platformWidth = 4;
+        pair.gateTemplate = shipped.gateTemplate;
+        pair.gates.assign(1, &size);
+    });
+    const int before = *PlayerData::WidthInGameLevel;
+    for (int bill = 0; bill < 4; ++bill) row.child(0).Require<Gate>().Progress();
+    EXPECT_EQ(row.child(0).GetAllInChildren<GateLevelBar>().size(), 1U);
+    EXPECT_EQ(*PlayerData::WidthInGameLevel, before + 1);
+}
+
 TEST_F(ObstacleTest, FastForwardIsChosenByPointerAndKept) {
     level.Boot(session, 10,
                {{"ending_fast_forward_buttons_active", "true"},

@@ -26,7 +26,8 @@ class EveryCarTest : public CarWashTest, public testing::WithParamInterface<int>
 TEST_P(EveryCarTest, IsWashedBySteeringAndSoldAtItsPrice) {
     const int washed = GetParam();
     Run(fmt::format("ads none\npref int WashedCarCount {}\npref int EndCheckpointCount 2", washed));
-    ReachCar();
+    // Only a car that is kept can lead into the yard.
+    ReachCar({{"rental_move_scene_on_first_wash", "true"}});
     EXPECT_EQ(FirstCar().id, washed % 5);
     const float before = Money();
     WashByHand();

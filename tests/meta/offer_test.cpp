@@ -65,6 +65,39 @@ TEST_F(OfferTest, EachLevelBringsItsOffersInOrder) {
     }
 }
 
+TEST_F(OfferTest, AFigureShowsTheOldValueBesideTheNewAndGreensOnlyAGain) {
+    using runner::BonusStat;
+    using runner::Stats;
+    Run("boot");
+    BonusStatUI& line = *Scene::Find<UpgradeBucketPopup>(Search::IncludeInactive)->statUI;
+    constexpr Color kGreen{0, 1, 0, 1};
+    const BonusStat power15{15, Stats::Power}, power0{0, Stats::Power}, speed3{3, Stats::Speed};
+    const BonusStat speed5{5, Stats::Speed}, rangeLoss{-2, Stats::Range};
+    struct Case {
+        std::function<void()> show;
+        std::string_view name, value, old;
+        bool better;
+    };
+    const Case cases[] = {
+        {[&] { line.SetAsValue(-3, 0, "Capacity"); }, "Capacity:", "0", " 3", true},
+        {[&] { line.SetAsValue(12, 7, "Capacity"); }, "Capacity:", "7", " 12", false},
+        {[&] { line.SetAsValue(1 / 3.f, 1.f, "Pressure Power"); }, "Pressure Power:", "1.0", " 0.3", true},
+        {[&] { line.SetBonusStat(power15, &power0); }, "Power:", "+15", "+0", true},
+        {[&] { line.SetBonusStat(speed3, &speed5); }, "Speed:", "+3", "+5", false},
+        {[&] { line.SetBonusStat(rangeLoss, nullptr); }, "Range:", "-2", "", false},
+    };
+    for (const Case& each : cases) {
+        each.show();
+        EXPECT_EQ(line.txtName->text, each.name) << each.value;
+        EXPECT_EQ(line.txtValue->text, each.value);
+        EXPECT_EQ(line.txtValue->color, each.better ? kGreen : kWhite) << each.value;
+        EXPECT_EQ(line.txtOldValue->node().activeSelf(), !each.old.empty()) << each.value;
+        if (!each.old.empty()) {
+            EXPECT_EQ(line.txtOldValue->text, each.old);
+        }
+    }
+}
+
 TEST_F(OfferTest, OnlyADeclinedBucketComesBackAtTheSameLevel) {
     Open(13, "remote liquid_upgrade_first_level 13");
     EXPECT_EQ(DeclineAll().size(), 4u);

@@ -1,4 +1,5 @@
 #include "content/scenes/yard_hints.h"
+#include "core/save/save_load_system.h"
 #include "meta/car_fixture.h"
 #include "meta/rental/camera_scroll.h"
 #include "meta/rental/rental_area_manager.h"
@@ -230,6 +231,22 @@ TEST_F(RentalTest, DamagedCarsAreRepairedAndTheRestKeepEveryField) {
                   R"(","washStartDate":"0001-01-01T00:00:00","washDuration":0.0,)"
                   R"("reward":{"duration":2,"durationType":3,"reward":7.5,"rewardIncreasePerLevel":200.0}}])");
     EXPECT_EQ(Saved().TimeRemaining(), 2 * 86400);
+}
+
+TEST(RentOptions, ReadFromTheirTextKeepTheirUnitsAndTheDefaultRise) {
+    const auto options = core::ReadJsonValue<std::vector<RentReward>>(
+        "rent_duration_rewards", R"([{"duration":2,"durationType":3,"reward":1000},{"duration":1,"durationType":3},
+                                     {"duration":5,"durationType":1},{"duration":3,"durationType":2},
+                                     {"duration":40,"durationType":7}])");
+    ASSERT_TRUE(options);
+    const std::pair<std::string, int> expected[] = {
+        {"days", 2 * 86400}, {"day", 86400}, {"min", 300}, {"h", 3 * 3600}, {"unknown", 40}};
+    ASSERT_EQ(options->size(), std::size(expected));
+    for (std::size_t i = 0; i < options->size(); ++i) {
+        EXPECT_EQ((*options)[i].TimeTypeString(), expected[i].first) << i;
+        EXPECT_EQ((*options)[i].DurationInSeconds(), expected[i].second) << i;
+    }
+    EXPECT_EQ(options->front().TotalReward(2), 1400);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/flow/game_manager.h"
+#include "core/save/player_data.h"
 #include "meta/game_fixture.h"
 #include "meta/hud/ui.h"
 #include "meta/rewards/reward_collectable.h"
@@ -42,6 +43,58 @@ TEST_F(RewardTest, AFlightThatIsCutShortPaysOnce) {
 
     SendMoney(100);
     Run("wait 0.7\nrestart\nwait 2\nexpect pref Money == 107");
+}
+
+TEST_F(RewardTest, EachTypeGrantsOnlyItsOwnThingAndEveryClaimIsAnnounced) {
+    using core::PlayerData;
+    using Read = float (*)();
+    const Read reads[] = {
+        [] { return PlayerData::Money().Value(); },
+        [] { return PlayerData::SkipTickets().Value(); },
+        [] { return PlayerData::Chests().Value(); },
+        [] { return PlayerData::CleanPoints().Value(); },
+        [] { return PlayerData::BattlePassPower().CollectedCount(); },
+        [] { return PlayerData::BattlePassSpeed().CollectedCount(); },
+        [] { return PlayerData::BattlePassRange().CollectedCount(); },
+        [] { return static_cast<float>(PlayerData::BonusBucketCapacity()); },
+        [] { return static_cast<float>(PlayerData::PressureWasherUpgradeLevel()); },
+        [] { return static_cast<float>(PlayerData::HoseSkinLevel()); },
+        [] { return PlayerData::NoAdsActive() ? 1.f : 0.f; },
+    };
+    constexpr int kNothing = -1;
+    // The amount is 3, which grants 3 of everything but the no-ads state.
+    const std::pair<RewardType, int> cases[] = {
+        {RewardType::Money, 0},
+        {RewardType::Ticket, 1},
+        {RewardType::Chest, 2},
+        {RewardType::CleanPoint, 3},
+        {RewardType::Power, 4},
+        {RewardType::Speed, 5},
+        {RewardType::Range, 6},
+        {RewardType::BucketCapacity, 7},
+        {RewardType::PressureLevel, 8},
+        {RewardType::HoseLevel, 9},
+        {RewardType::NoAds, 10},
+        {RewardType::DoubleWater, kNothing},
+        {RewardType::Rainfall, kNothing},
+        {RewardType::DoublePower, kNothing},
+        {RewardType::DoubleRange, kNothing},
+        {RewardType::DoubleCleaningPoint, kNothing},
+        {static_cast<RewardType>(16), kNothing},
+    };
+    int claims = 0;
+    Reward::OnRewardClaimed.Subscribe(&session.app(), [&] { ++claims; });
+    for (const auto& [type, grants] : cases) {
+        std::vector<float> before;
+        for (const Read read : reads) before.push_back(read());
+        Reward{.Type = type, .Amount = 3}.Execute();
+        for (int i = 0; i < std::ssize(reads); ++i) {
+            const float gain = i != grants ? 0 : i == 10 ? 1 : 3;
+            EXPECT_EQ(reads[i]() - before[i], gain) << static_cast<int>(type) << " read " << i;
+        }
+    }
+    EXPECT_EQ(claims, std::ssize(cases));
+    EXPECT_EQ(log.Count("Trying to claim an unknown reward, this should not happen!"), 1);
 }
 
 TEST_F(RewardTest, TheDialogShowsAmountsOrTitlesAndClaimsOnce) {

@@ -73,6 +73,15 @@ TEST_F(RopeTest, TornHalvesShrinkAndHangFromTheirEnds) {
     EXPECT_LT(glm::distance(points[7], Vec3{1.5f, 1.54f, 0}), 0.05f);
 }
 
+TEST(Polyline, ACurveLaidAgainKeepsNothingOfTheLast) {
+    const std::vector<Vec3> longer{{0, 0, 0}, {1, 2, 0}, {3, 2, 1}, {5, 0, 0}}, shorter{{0, 1, 0}, {0, 1, 2}};
+    Polyline curve(longer);
+    curve.Through(shorter);
+    const Polyline fresh(shorter);
+    EXPECT_FLOAT_EQ(curve.length(), fresh.length());
+    for (const float distance : {-1.f, 0.5f, 1.5f, 2.f, 9.f}) EXPECT_EQ(curve.At(distance), fresh.At(distance));
+}
+
 TEST_F(RopeTest, TearsWhenOverstretchedOnlyIfAllowed) {
     hand->SetLocalX(12);
     game.Run(1);

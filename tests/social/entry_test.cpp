@@ -7,6 +7,7 @@
 #include "social/jwt_helper.h"
 #include "social/report_manager.h"
 #include "social/social.h"
+#include "social/team/team_manager.h"
 #include "social/transport/generic_network_manager.h"
 #include "social/transport/sdk_core.h"
 #include "support/fake_http_client.h"
@@ -88,8 +89,10 @@ TEST_F(EntryTest, TheEnvironmentChoosesTheHostAndNoHostMeansNoRequest) {
     EXPECT_EQ(http->requests.at(0).url, "https://dev.test/proxy/api/v1/player");
 
     Restart();
+    http->On("", HttpResponse::Reply(200, "{}"));
     ann->app.Provide<SocialSettings>(nullptr);
     EXPECT_EQ(ann->Init(), "No social host is set.");
+    EXPECT_FALSE(ann->Await(TeamManager::IsUserOnline()));
     EXPECT_THAT(http->requests, SizeIs(1));
 }
 

@@ -23,6 +23,8 @@ void PrintBusiestLevel(const Options& options);
 // Each prints budgets beside their measures, and needs a process to itself for its memory to count.
 void PrintSimulationBudgets(const Options& options);
 void PrintDrawingBudgets(const Options& options);
+/// Prints the call stacks that allocate the most in the steady frames of a drawn run, and then on the menu.
+void PrintWhereFramesAllocate(const Options& options);
 /// Plays 200 levels.
 void PrintMemoryGrowth(const Options& options);
 

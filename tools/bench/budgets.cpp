@@ -19,12 +19,15 @@ using playtest::Session;
 constexpr int kFramesBetweenSamples = 60;
 /// A run's first second still fills its pools and springs its counters.
 constexpr int kSettlingFrames = 60;
+/// The menu's steady frames that are counted after a run, and the run's that are looked into for their allocations.
+constexpr int kCountedMenuFrames = 300, kNotedFrames = 300;
 /// Allocations in a steady frame: next to nothing. The driver's steering asks for what lies ahead once a frame, and
-/// that is one; the frames in which bottles fill and effects start take a few more.
+/// that is one; the frames in which bottles fill and effects start take a few more. Drawn on software GL, a frame that
+/// first shows a shader also counts what the GL allocates to compile it.
 constexpr double kSteadyAllocations = 2, kSteadyAllocationsAtWorst = 20;
 
 void PrintBudget(std::string_view what, double measure, double budget) {
-    fmt::print("{:<50}{:>10.6g} of {:<8}{}\n", what, std::round(measure * 100) / 100, budget,
+    fmt::print("{:<54}{:>10.6g} of {:<8}{}\n", what, std::round(measure * 100) / 100, budget,
                measure <= budget ? "holds" : "OVER");
 }
 
@@ -61,13 +64,26 @@ std::vector<double> PlayCountingAllocations(Session& session) {
     return allocations;
 }
 
-void PrintAllocationBudgets(std::vector<double> allocations) {
+/// What the steady frames of the menu allocate, once it has settled.
+std::vector<double> WaitCountingAllocations(Session& session) {
+    for (int frame = 0; frame < kSettlingFrames; ++frame) session.Step();
+    std::vector<double> allocations;
+    for (int frame = 0; frame < kCountedMenuFrames; ++frame) {
+        const std::uint64_t before = AllocationCount();
+        session.Step();
+        allocations.push_back(static_cast<double>(AllocationCount() - before));
+    }
+    return allocations;
+}
+
+void PrintAllocationBudgets(std::string_view where, std::vector<double> allocations) {
     std::ranges::sort(allocations);
     const auto at = [&](std::size_t percent) {
         return allocations.empty() ? 0 : allocations[(allocations.size() - 1) * percent / 100];
     };
-    PrintBudget("allocations in a steady frame, median", at(50), kSteadyAllocations);
-    PrintBudget("allocations in a steady frame, 95th percentile", at(95), kSteadyAllocationsAtWorst);
+    PrintBudget(fmt::format("allocations in a steady {} frame, median", where), at(50), kSteadyAllocations);
+    PrintBudget(fmt::format("allocations in a steady {} frame, 95th percentile", where), at(95),
+                kSteadyAllocationsAtWorst);
 }
 
 /// The index of the busiest level, searched for in a process of its own, so that its drawing does not count towards
@@ -89,13 +105,17 @@ int BusiestLevel(std::uint64_t seed) {
 /// What a level cost, from its menu to the next level's.
 struct LevelRun {
     Json measures;
-    /// Of each steady frame of the run.
-    std::vector<double> allocations;
+    /// Of each steady frame of the run, and of the next level's menu.
+    std::vector<double> allocations, menuAllocations;
 };
 
-/// Plays the level that `options` name, or else the busiest.
+int LevelIndexOf(const Options& options) {
+    return options.level > 0 ? options.level - 1 : BusiestLevel(options.seed);
+}
+
+/// Plays the level that `options` name, or else the busiest, and waits on the next level's menu.
 LevelRun PlayLevelOf(const Options& options, const playtest::Options& sessionOptions) {
-    const int index = options.level > 0 ? options.level - 1 : BusiestLevel(options.seed);
+    const int index = LevelIndexOf(options);
     fmt::print("Level {}, {}\n", index + 1, sessionOptions.render ? "drawn at 540 x 960" : "not drawn");
     Session session(sessionOptions);
     BootAt(session, index);
@@ -103,7 +123,13 @@ LevelRun PlayLevelOf(const Options& options, const playtest::Options& sessionOpt
     LevelRun run;
     run.allocations = PlayCountingAllocations(session);
     run.measures = Measures(session);
+    run.menuAllocations = WaitCountingAllocations(session);
     return run;
+}
+
+void PrintAllocationBudgets(const LevelRun& run) {
+    PrintAllocationBudgets("run", run.allocations);
+    PrintAllocationBudgets("menu", run.menuAllocations);
 }
 
 double SecondsToFirstFrame(std::uint64_t seed) {
@@ -137,22 +163,42 @@ void PrintBusiestLevel(const Options& options) {
 }
 
 void PrintSimulationBudgets(const Options& options) {
-    const auto [measures, allocations] = PlayLevelOf(options, {.seed = options.seed});
-    PrintBudget("a frame, median, ms", measures["frame_ms"]["p50"], 0.4);
-    PrintBudget("loading the next level's scene, ms", measures["load_ms"], 50);
-    PrintBudget("memory, MB", measures["rss_mb"], 120);
-    PrintAllocationBudgets(allocations);
+    const LevelRun run = PlayLevelOf(options, {.seed = options.seed});
+    PrintBudget("a frame, median, ms", run.measures["frame_ms"]["p50"], 0.4);
+    PrintBudget("loading the next level's scene, ms", run.measures["load_ms"], 50);
+    PrintBudget("memory, MB", run.measures["rss_mb"], 120);
+    PrintAllocationBudgets(run);
 }
 
 void PrintDrawingBudgets(const Options& options) {
     // First, while no mesh or font is made yet.
     PrintBudget("launch to the first drawn frame, s", SecondsToFirstFrame(options.seed), 1);
-    const auto [measures, allocations] = PlayLevelOf(options, {.seed = options.seed, .render = true});
-    PrintBudget("a frame, 95th percentile, ms", measures["frame_ms"]["p95"], 16.7);
-    PrintBudget("draw calls, worst frame", measures["draw_calls"], 150);
-    PrintBudget("triangles, worst frame", measures["triangles"], 120'000);
-    PrintBudget("memory, MB", measures["rss_mb"], 400);
-    PrintAllocationBudgets(allocations);
+    const LevelRun run = PlayLevelOf(options, {.seed = options.seed, .render = true});
+    PrintBudget("a frame, 95th percentile, ms", run.measures["frame_ms"]["p95"], 16.7);
+    PrintBudget("draw calls, worst frame", run.measures["draw_calls"], 150);
+    PrintBudget("triangles, worst frame", run.measures["triangles"], 120'000);
+    PrintBudget("memory, MB", run.measures["rss_mb"], 400);
+    PrintAllocationBudgets(run);
+}
+
+void PrintWhereFramesAllocate(const Options& options) {
+    constexpr int kShownSites = 30;
+    const int index = LevelIndexOf(options);
+    Session session({.seed = options.seed, .render = true});
+    BootAt(session, index);
+    int noted = 0;
+    PlayLevel(session, [&](int frame, std::uint64_t) {
+        if (frame >= kSettlingFrames && noted < kNotedFrames) ++noted;
+        NoteAllocationSites(IsRunning() && frame >= kSettlingFrames - 1 && noted < kNotedFrames);
+    });
+    fmt::print("Level {}, drawn at 540 x 960: ", index + 1);
+    PrintAllocationSites(noted, kShownSites);
+
+    for (int frame = 0; frame < kSettlingFrames; ++frame) session.Step();
+    NoteAllocationSites(true);
+    for (int frame = 0; frame < kNotedFrames; ++frame) session.Step();
+    fmt::print("\nThe next level's menu: ");
+    PrintAllocationSites(kNotedFrames, kShownSites);
 }
 
 void PrintMemoryGrowth(const Options& options) {

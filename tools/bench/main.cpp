@@ -9,11 +9,9 @@
 
 int main(int argc, char** argv) try {
     using namespace sudsway::bench;
-    const std::map<std::string, void (*)(const Options&)> parts{{"balance", PrintBalance},
-                                                                {"busiest", PrintBusiestLevel},
-                                                                {"simulation", PrintSimulationBudgets},
-                                                                {"drawing", PrintDrawingBudgets},
-                                                                {"memory", PrintMemoryGrowth}};
+    const std::map<std::string, void (*)(const Options&)> parts{
+        {"balance", PrintBalance},        {"busiest", PrintBusiestLevel}, {"simulation", PrintSimulationBudgets},
+        {"drawing", PrintDrawingBudgets}, {"memory", PrintMemoryGrowth},  {"allocations", PrintWhereFramesAllocate}};
     std::string part;
     Options options;
     CLI::App command("Measures Sudsway's balance and budgets");

@@ -10,7 +10,7 @@ namespace {
 
 using namespace sudsway;
 
-/// The first levels have an easier variant, which takes this share of the water.
+// How many of the first levels also have an easier variant, and the share of the water that it takes.
 constexpr int kEasierLevels = 5;
 constexpr float kEasierEffort = 0.6f;
 

@@ -11,7 +11,8 @@ namespace sudsway::content {
 
 void AddCarWashHint(Node& scene) {
     Node& hint = AddScreen(scene, "CarWashHint", theme::kHudOrder).SetActive(false);
-    AddLabel(hint, "Drag up, down and sideways!", Placement::At({0, -450}, {900, 80}, anchor::kTop), 56);
+    // Clear of the speed buttons down the right side.
+    AddLabel(hint, "Drag up, down and sideways!", Placement::At({-60, -300}, {760, 80}, anchor::kTop), 56);
 
     const auto show = [&hint] { hint.SetActive(true); };
     const auto hide = [&hint] { hint.SetActive(false); };
@@ -32,14 +33,18 @@ void AddCarSaleScreen(Node& scene) {
     AddRibbon(sheet, "Sell the Car", 760);
     panel.animatedMultiplier = AddMultiplierGauge(sheet, {0, 60});
 
-    const Vec2 size{420, 160};
-    Node& pulsing = AddRect(sheet, "ClaimSlot", Placement::At({225, 130}, size, anchor::kBottom));
-    const ButtonParts claim = AddVideoButton(pulsing, "Video", Placement::At({}, size), "Claim");
+    // The video is the offer; the bare price is the quieter way out beside it.
+    const Vec2 claimSize{540, 170};
+    Node& pulsing = AddRect(sheet, "ClaimSlot", Placement::At({180, 130}, claimSize, anchor::kBottom));
+    const ButtonParts claim = AddVideoButton(pulsing, "Video", Placement::At({}, claimSize), "Claim");
+    claim.label.rect().Place(Placement::At({-20, 12}, {220, 100}));
     panel.btnClaim = claim.button;
-    panel.animatedMultiplier->txtMulti = claim.label;
+    Text& multiple = AddLabel(claim.node(), "", Placement::At({170, 12}, {150, 100}), 70);
+    multiple.alignment = anchor::kLeft;
+    panel.animatedMultiplier->txtMulti = multiple;
 
-    const ButtonParts decline =
-        AddButton(sheet, "Decline", Placement::At({-225, 130}, size, anchor::kBottom), {"0", "coin", theme::kHeader});
+    const ButtonParts decline = AddButton(sheet, "Decline", Placement::At({-290, 130}, {320, 140}, anchor::kBottom),
+                                          {"0", "coin", theme::kHeader});
     panel.btnNoThanks = decline.button;
     panel.txtNoThanksAmount = decline.label;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "platform/math.h"
@@ -17,6 +18,8 @@ public:
     Vec2 levelBarSize{0};
     /// Level bars shown at most.
     int MaxDisplayAmount = 5;
+    /// The level bars a gate shows: at least one, whatever its data says.
+    int DisplayedBars() const { return std::max(MaxDisplayAmount, 1); }
     int requiredMoneyPerLevel = 3;
 
     void SetProgressFromLevel(int level) {

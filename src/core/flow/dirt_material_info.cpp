@@ -18,7 +18,7 @@ void DirtMaterialInfo::Fields(FieldVisitor& v) {
 std::optional<Color> ParseColorHex(std::string_view digits) {
     std::string full;
     for (const char digit : digits) full.append(digits.size() <= 4 ? 2 : 1, digit);
-    if (full.size() == 6 && digits.size() != 5) full += "FF";
+    if (full.size() == 6) full += "FF";
 
     std::uint32_t rgba = 0;
     const char* end = full.data() + full.size();

@@ -18,13 +18,15 @@ namespace sudsway::core {
 ///     if (PlayerData::CurrentLevel() >= 3) PlayerData::WashedCarCount.Add(1);
 class PlayerData {
 public:
+    /// Levels are bounded far beyond any real one, so that the offers, buttons and prices that count on from a level
+    /// stay in range.
+    static constexpr int MostLevel = 1'000'000'000;
+
     /// Levels completed. The level that players and analytics see is one more.
-    static constexpr SavedInt CurrentLevel{.key = "CurrentLevel", .least = 0, .most = 1'000'000'000};
+    static constexpr SavedInt CurrentLevel{.key = "CurrentLevel", .least = 0, .most = MostLevel};
     static int LevelNumber() { return CurrentLevel() + 1; }
 
-    // Upgrades and equipment. The levels are bounded far beyond any real one, so that the offers, buttons and prices
-    // that count on from a level stay in range.
-    static constexpr int MostLevel = 1'000'000'000;
+    // Upgrades and equipment
     static constexpr SavedInt PowerUpgradeLevel{
         .key = "PowerUpgradeLevel", .fallback = 1, .least = 0, .most = MostLevel};
     static constexpr SavedInt WidthUpgradeLevel{

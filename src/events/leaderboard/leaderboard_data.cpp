@@ -83,7 +83,10 @@ void LeaderBoardData::ReadRemoteDivisions() {
     if (!divisions || !flaw.empty()) return Log::Warning("The remote division list is ignored: {}", flaw);
 
     RemoteDivisions_ = std::move(*divisions);
-    for (std::size_t i = 0; i < Divisions.size(); ++i) RemoteDivisions_[i].rewards = Divisions[i].rewards;
+    // A remote division beyond the built-in list has no prize.
+    for (std::size_t i = 0; i < std::min(Divisions.size(), RemoteDivisions_.size()); ++i) {
+        RemoteDivisions_[i].rewards = Divisions[i].rewards;
+    }
 }
 
 const DivisionData& LeaderBoardData::PlayerDivision(int playerScore) const {

@@ -24,7 +24,7 @@ void GateTitleBar::SetTitle(std::string title) {
 void Gate::Initialize(core::GateData& gateData) {
     gateData_ = &gateData;
     const float width = gateData.levelBarSize.x;
-    const float height = gateData.levelBarSize.y * static_cast<float>(gateData.MaxDisplayAmount);
+    const float height = gateData.levelBarSize.y * static_cast<float>(gateData.DisplayedBars());
 
     const float pillarX = (width - rightPillar->localScale().x) / 2;
     for (const auto& [pillar, x] : {std::pair{leftPillar.get(), -pillarX}, {rightPillar.get(), pillarX}}) {
@@ -48,7 +48,7 @@ void Gate::Initialize(core::GateData& gateData) {
 
 void Gate::MakeBars() {
     const Vec2 size = gateData_->levelBarSize;
-    for (int i = 0; i < gateData_->MaxDisplayAmount; ++i) {
+    for (int i = 0; i < gateData_->DisplayedBars(); ++i) {
         GateLevelBar& bar = *levels_.emplace_back(barTemplate.Instantiate(levelsParent.get()));
         bar.node().SetLocalPosition(kUp * size.y * (static_cast<float>(i) + 0.5f));
         bar.SetSize(size.x, size.y);
@@ -60,9 +60,7 @@ void Gate::StartFromBoughtLevel() {
     const core::SavedInt& bought = gateData_->type == GateType::POWER  ? PlayerData::PowerUpgradeLevel
                                    : gateData_->type == GateType::SIZE ? PlayerData::WidthUpgradeLevel
                                                                        : PlayerData::IncomeUpgradeLevel;
-    // Far beyond any real level, and far enough from the largest int to count on from.
-    constexpr int kHighest = 1'000'000'000;
-    gateData_->SetProgressFromLevel(Clamp(bought(), 0, kHighest));
+    gateData_->SetProgressFromLevel(bought());
     RefreshGateProgress();
 }
 

@@ -47,7 +47,8 @@ void UpgradePressurePopup::FillViews() {
 
     const float percentPerLevel = static_cast<float>(washers.WasherCount()) * kSizePercentPerTier;
     const auto sizeAt = [&](int tier) { return percentPerLevel * static_cast<float>(tier) / 100; };
-    waterSize->SetAsValue(level == 0 ? 1 : sizeAt(level), sizeAt(level + 1), "Water Size");
+    const float sizeNow = sizeAt(level);
+    waterSize->SetAsValue(sizeNow == 0 ? 1 : sizeNow, sizeAt(level + 1), "Water Size");
 }
 
 void UpgradePressurePopup::ReportShown() {

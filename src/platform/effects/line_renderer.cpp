@@ -7,8 +7,9 @@ namespace sudsway::platform {
 void LineRenderer::Submit(DrawList& list) {
     if (points.size() < 2) return;
 
-    std::vector<Vec3> path;
-    std::vector<float> distances;
+    auto& [path, distances, vertices, indices] = *buffers_;
+    path.clear();
+    distances.clear();
     for (const Vec3& point : points) {
         const Vec3 world = space == Space::Self ? node().ToWorld(point) : point;
         distances.push_back(path.empty() ? 0 : distances.back() + glm::distance(path.back(), world));
@@ -17,8 +18,8 @@ void LineRenderer::Submit(DrawList& list) {
     if (distances.back() <= 0) return;
 
     const auto flow = static_cast<float>(std::fmod(Time::Now() * flowSpeed, 1.0));
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    vertices.clear();
+    indices.clear();
     Bounds bounds{path.front(), path.front()};
     for (std::size_t i = 0; i < path.size(); ++i) {
         const float share = distances[i] / distances.back();

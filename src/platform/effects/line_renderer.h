@@ -28,6 +28,17 @@ public:
     float flowSpeed = 0;
 
     void Submit(DrawList& list) override;
+
+private:
+    /// Kept from frame to frame, for their room.
+    struct Buffers {
+        std::vector<Vec3> path;
+        std::vector<float> distances;
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+
+    NotCloned<Buffers> buffers_;
 };
 
 }  // namespace sudsway::platform

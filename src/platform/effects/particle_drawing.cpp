@@ -1,4 +1,4 @@
-#include "platform/effects/particle_sprite.h"
+#include "platform/effects/particle_system.h"
 
 namespace sudsway::platform {
 namespace {
@@ -15,9 +15,9 @@ const TexturePtr& SoftDot() {
     return dot;
 }
 
-std::vector<std::uint32_t> QuadIndices(std::size_t vertexCount) {
-    std::vector<std::uint32_t> indices;
-    indices.reserve(vertexCount / 4 * 6);
+/// Two triangles for every four vertices.
+std::span<const std::uint32_t> QuadIndices(std::size_t vertexCount, std::vector<std::uint32_t>& indices) {
+    indices.clear();
     for (std::uint32_t at = 0; at < vertexCount; at += 4) {
         indices.insert(indices.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
     }
@@ -56,23 +56,25 @@ ParticleSystem::Sprite ParticleSystem::SpriteOf(const Particle& particle, const 
     return sprite;
 }
 
-std::vector<ParticleSystem::Sprite> ParticleSystem::Sprites() const {
+void ParticleSystem::Sprites(std::vector<Sprite>& sprites) const {
     const Frame frame = CurrentFrame();
-    std::vector<Sprite> sprites;
-    sprites.reserve(state_->particles.size());
+    sprites.clear();
     for (const Particle& particle : state_->particles) sprites.push_back(SpriteOf(particle, frame));
-    return sprites;
 }
 
 std::vector<Vec3> ParticleSystem::ParticlePositions() const {
+    std::vector<Sprite> sprites;
+    Sprites(sprites);
     std::vector<Vec3> positions;
-    for (const Sprite& sprite : Sprites()) positions.push_back(sprite.position);
+    for (const Sprite& sprite : sprites) positions.push_back(sprite.position);
     return positions;
 }
 
 void ParticleSystem::Submit(DrawList& list) {
     if (state_->particles.empty() || IsUnderOverlay()) return;
-    const std::vector<Sprite> sprites = Sprites();
+    std::vector<Sprite>& sprites = state_->sprites;
+    std::vector<Vertex>& vertices = state_->vertices;
+    Sprites(sprites);
 
     const float reachPerSize = look == Look::Stretched ? std::max(stretch, 1.f) : 1;
     Bounds bounds{sprites.front().position, sprites.front().position};
@@ -83,15 +85,14 @@ void ParticleSystem::Submit(DrawList& list) {
     if (!list.IsVisible(bounds)) return;
     if (look == Look::Mesh) return SubmitMeshes(list, sprites);
 
-    std::vector<Vertex> vertices;
-    vertices.reserve(sprites.size() * 4);
+    vertices.clear();
     for (const Sprite& sprite : sprites) AppendQuad(sprite, list.view(), vertices);
     Material quadLook = material;
     quadLook.doubleSided = true;
     if (!quadLook.texture) quadLook.texture = SoftDot();
     // Sorting by the emitter, not the particles, keeps the layers of one effect from swapping places.
     const Vec3 sortPoint = state_->emitting ? node().position() : bounds.center();
-    list.AddTriangles(vertices, QuadIndices(vertices.size()), quadLook, sortPoint);
+    list.AddTriangles(vertices, QuadIndices(vertices.size(), state_->indices), quadLook, sortPoint);
 }
 
 void ParticleSystem::SubmitOverlay(DrawList& list, float alpha, const std::optional<Rect>& clip) {
@@ -100,15 +101,18 @@ void ParticleSystem::SubmitOverlay(DrawList& list, float alpha, const std::optio
     const View screen{.position = -kForward * kFarAway, .right = kRight, .up = kUp, .forward = kForward};
     const Color tint = material.color * kWhite.WithAlpha(alpha);
 
-    std::vector<Vertex> vertices;
-    for (Sprite& sprite : Sprites()) {
+    std::vector<Sprite>& sprites = state_->sprites;
+    std::vector<Vertex>& vertices = state_->vertices;
+    Sprites(sprites);
+    vertices.clear();
+    for (Sprite& sprite : sprites) {
         sprite.position.z = 0;
         sprite.color = sprite.color * tint;
         AppendQuad(sprite, screen, vertices);
     }
     const Blend blend = material.blend == Blend::Additive ? Blend::Additive : Blend::Alpha;
-    list.AddOverlay(vertices, QuadIndices(vertices.size()), material.texture ? material.texture : SoftDot(), blend,
-                    clip);
+    list.AddOverlay(vertices, QuadIndices(vertices.size(), state_->indices),
+                    material.texture ? material.texture : SoftDot(), blend, clip);
 }
 
 void ParticleSystem::SubmitMeshes(DrawList& list, std::span<const Sprite> sprites) const {

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "platform/effects/particle_sprite.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/random.h"
 #include "platform/scene/system.h"

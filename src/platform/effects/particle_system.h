@@ -121,7 +121,16 @@ public:
 
 private:
     class Stepper;
-    struct Sprite;
+
+    /// A particle as it is now, in the world.
+    struct Sprite {
+        Vec3 position, velocity;
+        /// What a mesh particle tumbles about; not of unit length.
+        Vec3 axis;
+        float size = 0;
+        float radians = 0;
+        Color color;
+    };
 
     /// The node's place, with the scale that `scaling` picks.
     struct Frame {
@@ -148,6 +157,10 @@ private:
         bool isSubEmitter = false;
         /// Where the particles that died in this step were, for sub-emitters; kept to spare an allocation a step.
         std::vector<Vec3> graves;
+        /// What the last drawing made, kept for the same reason.
+        std::vector<Sprite> sprites;
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
     };
 
     void Awake() override;
@@ -165,7 +178,8 @@ private:
     bool IsUnderOverlay() const;
 
     Sprite SpriteOf(const Particle& particle, const Frame& frame) const;
-    std::vector<Sprite> Sprites() const;
+    /// Fills `sprites` with where each particle is drawn now.
+    void Sprites(std::vector<Sprite>& sprites) const;
     void SubmitMeshes(DrawList& list, std::span<const Sprite> sprites) const;
     void AppendQuad(const Sprite& sprite, const View& view, std::vector<Vertex>& vertices) const;
 

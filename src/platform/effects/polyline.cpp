@@ -7,7 +7,9 @@ constexpr int kStepsPerSpan = 6;
 
 }  // namespace
 
-Polyline::Polyline(std::span<const Vec3> through) : points_{through.front()}, distances_{0} {
+void Polyline::Through(std::span<const Vec3> through) {
+    points_.assign(1, through.front());
+    distances_.assign(1, 0);
     const auto heading = [&](std::size_t i) {
         return Normalized(through[std::min(i + 1, through.size() - 1)] - through[i == 0 ? 0 : i - 1]);
     };

@@ -11,7 +11,10 @@ namespace sudsway::platform {
 class Polyline {
 public:
     /// There is at least one point.
-    explicit Polyline(std::span<const Vec3> through);
+    explicit Polyline(std::span<const Vec3> through) { Through(through); }
+
+    /// Makes this the curve through other points, in the room of the last.
+    void Through(std::span<const Vec3> points);
 
     float length() const { return distances_.back(); }
     /// The distance is held within the ends.

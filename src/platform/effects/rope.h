@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/effects/polyline.h"
 #include "platform/effects/rope_simulation.h"
 #include "platform/render/drawable.h"
 #include "platform/scene/node.h"
@@ -89,6 +90,20 @@ public:
     Material material;
 
     void Submit(DrawList& list) override;
+
+private:
+    /// Kept from frame to frame, for their room.
+    struct Buffers {
+        std::vector<std::span<const Vec3>> strands;
+        std::vector<Vec3> points;
+        std::vector<Polyline> curves;
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+
+    void FollowStrands(const RopeSimulation& simulation);
+
+    NotCloned<Buffers> buffers_;
 };
 
 /// Sends bulges along the Rope on its node, as water does through a hose.

@@ -55,8 +55,8 @@ struct Heading {
 };
 
 struct Tube {
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<Vertex>& vertices;
+    std::vector<std::uint32_t>& indices;
 
     void AddRing(const Section& section, Vec3 center, const Heading& heading, float radius, float twist, float v) {
         const Vec3 x = heading.side * std::cos(twist) + heading.up() * std::sin(twist);
@@ -116,7 +116,9 @@ void AddStrand(Tube& tube, const Polyline& curve, const TubeLook& look) {
 MeshPtr MakeLink() {
     constexpr int kBendSteps = 3;
     const Section section = MakeSection(5, 0);
-    Tube tube;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    Tube tube{vertices, indices};
     for (int corner = 0; corner <= 2 * (kBendSteps + 1); ++corner) {
         const int bend = corner / (kBendSteps + 1);
         const float angle = kPi * (static_cast<float>(bend) + InverseLerp(0, kBendSteps, corner % (kBendSteps + 1)));
@@ -125,7 +127,7 @@ MeshPtr MakeLink() {
         tube.AddRing(section, center, {{-outward.z, 0, outward.x}, outward}, kLinkWire, 0, 0);
         if (corner > 0) tube.JoinRings(section);
     }
-    return std::make_shared<Mesh>(std::move(tube.vertices), std::move(tube.indices));
+    return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
 }
 
 void AddLinks(DrawList& list, const Polyline& curve, float radius, const Material& material, const Mat4& world) {
@@ -144,19 +146,27 @@ void AddLinks(DrawList& list, const Polyline& curve, float radius, const Materia
     }
 }
 
-/// The last piece of a torn rope hangs from its far end, so it is measured from there.
-std::vector<Polyline> CurvesOf(const RopeSimulation& simulation) {
-    std::vector<Polyline> curves;
-    const auto strands = simulation.Strands();
-    for (const std::span<const Vec3>& strand : strands) {
-        std::vector<Vec3> points(strand.begin(), strand.end());
-        if (simulation.isTorn() && &strand == &strands.back()) std::ranges::reverse(points);
-        curves.emplace_back(points);
-    }
-    return curves;
-}
-
 }  // namespace
+
+/// Lays a curve through each strand. The last piece of a torn rope hangs from its far end, so it is measured from
+/// there.
+void RopeRenderer::FollowStrands(const RopeSimulation& simulation) {
+    Buffers& buffers = *buffers_;
+    simulation.Strands(buffers.strands);
+    // Curves are kept, not cleared, so that their own room is reused too.
+    if (buffers.curves.size() > buffers.strands.size())
+        buffers.curves.erase(buffers.curves.begin() + std::ssize(buffers.strands), buffers.curves.end());
+    for (std::size_t i = 0; i < buffers.strands.size(); ++i) {
+        const std::span<const Vec3> strand = buffers.strands[i];
+        buffers.points.assign(strand.begin(), strand.end());
+        if (simulation.isTorn() && i + 1 == buffers.strands.size()) std::ranges::reverse(buffers.points);
+        if (i < buffers.curves.size()) {
+            buffers.curves[i].Through(buffers.points);
+        } else {
+            buffers.curves.emplace_back(buffers.points);
+        }
+    }
+}
 
 void RopeRenderer::Submit(DrawList& list) {
     const Rope* rope = node().Get<Rope>();
@@ -171,8 +181,9 @@ void RopeRenderer::Submit(DrawList& list) {
     bounds = bounds.Transformed(world);
     if (!list.IsVisible(bounds)) return;
 
+    FollowStrands(simulation);
     if (style == Style::Chain) {
-        for (const Polyline& curve : CurvesOf(simulation)) AddLinks(list, curve, radius, material, world);
+        for (const Polyline& curve : buffers_->curves) AddLinks(list, curve, radius, material, world);
         return;
     }
 
@@ -187,8 +198,10 @@ void RopeRenderer::Submit(DrawList& list) {
         return {lobed, radius, kTwistedRingSpacing, 2 * kPi / (kTwistLength * radius), pump};
     }();
 
-    Tube tube;
-    for (const Polyline& curve : CurvesOf(simulation)) AddStrand(tube, curve, look);
+    buffers_->vertices.clear();
+    buffers_->indices.clear();
+    Tube tube{buffers_->vertices, buffers_->indices};
+    for (const Polyline& curve : buffers_->curves) AddStrand(tube, curve, look);
     const Quat rotation = node().rotation();
     for (Vertex& vertex : tube.vertices) {
         vertex.position = world * Vec4(vertex.position, 1);

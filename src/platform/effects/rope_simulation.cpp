@@ -186,15 +186,14 @@ void RopeSimulation::SplitAt(std::size_t particle) {
     calmSeconds_ = 0;
 }
 
-std::vector<std::span<const Vec3>> RopeSimulation::Strands() const {
-    std::vector<std::span<const Vec3>> strands;
+void RopeSimulation::Strands(std::vector<std::span<const Vec3>>& strands) const {
+    strands.clear();
     std::size_t first = 0;
     for (std::size_t i = 0; i < knots_.size(); ++i) {
         if (knots_[i].restLength > 0) continue;
         if (i > first) strands.push_back(positions().subspan(first, i + 1 - first));
         first = i + 1;
     }
-    return strands;
 }
 
 }  // namespace sudsway::platform

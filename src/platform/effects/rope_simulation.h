@@ -37,8 +37,8 @@ public:
     int elementCount() const { return elementCount_; }
     bool isTorn() const { return std::ssize(positions_) > elementCount_ + 1; }
     std::span<const Vec3> positions() const { return positions_; }
-    /// The pieces that it is in, as views of positions().
-    std::vector<std::span<const Vec3>> Strands() const;
+    /// Fills `strands` with the pieces that it is in, as views of positions().
+    void Strands(std::vector<std::span<const Vec3>>& strands) const;
 
 private:
     struct Knot {

@@ -30,12 +30,16 @@ int Atlas::StepUp(float pixels) {
     return std::min(RoundToInt(std::exp2(step / kStepsPerDoubling)), kLargestSide);
 }
 
-Picture Atlas::Get(const Key& key, const std::function<Bitmap()>& rasterize) {
-    auto found = pictures_.find(key);
-    if (found == pictures_.end()) found = pictures_.emplace(key, Insert(rasterize())).first;
+Picture* Atlas::Find(const Key& key) {
+    const auto found = pictures_.find(key);
+    if (found == pictures_.end()) return nullptr;
     Picture& picture = found->second;
     if (picture.texture && picture.texture != pages_.back()) MoveToNewestPage(picture);
-    return picture;
+    return &picture;
+}
+
+Picture Atlas::Add(const Key& key, const Bitmap& bitmap) {
+    return pictures_.emplace(key, Insert(bitmap)).first->second;
 }
 
 Picture Atlas::Solid() {

@@ -2,7 +2,6 @@
 
 #include <compare>
 #include <deque>
-#include <functional>
 #include <map>
 #include <optional>
 
@@ -53,8 +52,13 @@ public:
     /// Rounds a size in pixels up to one of a few steps, so that things of nearly one size share their texels.
     static int StepUp(float pixels);
 
-    /// Calls `rasterize` only for a key that is new. An empty bitmap gives a picture without a texture.
-    Picture Get(const Key& key, const std::function<Bitmap()>& rasterize);
+    /// Calls `rasterize`, which returns a Bitmap, only for a key that is new. An empty bitmap gives a picture without a
+    /// texture. Text asks for every letter in every frame, so this takes the callable as it is, unwrapped.
+    template <typename Rasterize>
+    Picture Get(const Key& key, Rasterize&& rasterize) {
+        Picture* known = Find(key);
+        return known ? *known : Add(key, rasterize());
+    }
     /// Plain white.
     Picture Solid();
 
@@ -65,6 +69,9 @@ private:
         int y, height, used;
     };
 
+    /// Moves a known picture to the newest page first.
+    Picture* Find(const Key& key);
+    Picture Add(const Key& key, const Bitmap& bitmap);
     Picture Insert(const Bitmap& bitmap);
     void MoveToNewestPage(Picture& picture);
     /// Room for a bitmap of this size and its padding on the newest page, if it has any.

@@ -38,7 +38,7 @@ void Canvas::Submit(DrawList& list) {
     auto& system = System::Get<CanvasSystem>();
     system.FollowScreen();
     // The renderer knows no order among equals, so the first of them draws them all, as the pointer finds them.
-    const std::vector<Canvas*> equals = system.OverlaysAt(sortingOrder);
+    const std::vector<Canvas*>& equals = system.OverlaysAt(sortingOrder);
     if (equals.empty() || equals.front() != this) return;
     for (const Canvas* canvas : equals) Draw(*canvas, list);
 }

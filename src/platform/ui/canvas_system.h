@@ -4,6 +4,7 @@
 
 #include "platform/scene/system.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/painter.h"
 #include "platform/ui/pointer_router.h"
 
 namespace sudsway::platform {
@@ -16,15 +17,20 @@ public:
 
     /// World canvases from far to near, and then the overlays.
     std::vector<Canvas*> BackToFront() const;
-    /// The overlays of one sorting order, in tree order.
-    std::vector<Canvas*> OverlaysAt(int sortingOrder) const;
+    /// The overlays of one sorting order, in tree order, until the next call.
+    const std::vector<Canvas*>& OverlaysAt(int sortingOrder);
     /// Refits the overlays if the screen has changed its shape.
     void FollowScreen();
+
+    PaintBuffers& paintBuffers() { return paintBuffers_; }
 
     void Run(Phase phase) override;
 
 private:
     std::vector<Ref<Canvas>> canvases_;
+    /// Kept from call to call, for its room.
+    std::vector<Canvas*> overlays_;
+    PaintBuffers paintBuffers_;
     Vec2 screenSize_{0};
     PointerRouter router_;
 };

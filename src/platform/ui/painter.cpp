@@ -1,6 +1,7 @@
 #include "platform/ui/painter.h"
 
 #include "platform/input/input.h"
+#include "platform/ui/canvas_system.h"
 #include "platform/ui/graphic.h"
 
 namespace sudsway::platform {
@@ -27,7 +28,9 @@ void Cut(const std::vector<Vertex>& polygon, int axis, float limit, float side, 
 }  // namespace
 
 Painter::Painter(DrawList& list, const Canvas& canvas, const CanvasSpace& space)
-    : list_(list), canvas_(canvas), space_(space) {
+    : list_(list), canvas_(canvas), space_(space), buffers_(System::Get<CanvasSystem>().paintBuffers()) {
+    buffers_.vertices.clear();
+    buffers_.indices.clear();
     if (isInWorld()) canvasToWorld_ = space.ToWorld(LookRotation(list.view().forward, list.view().up));
 }
 
@@ -36,7 +39,7 @@ bool Painter::Begin(const Graphic& graphic, const UiState& state) {
     toCanvas_ = space_.From(graphic.node());
     alpha_ = state.alpha;
     const Rect whole = isInWorld() ? kEverywhere : Rect{Vec2{0}, Screen::Size()};
-    windows_.assign(1, Intersection(whole, state.clip.value_or(whole)));
+    buffers_.windows.assign(1, Intersection(whole, state.clip.value_or(whole)));
     return true;
 }
 
@@ -49,18 +52,19 @@ void Painter::LeaveOut(const Graphic& cover, float inset) {
     const Rect solid{area.min + inset, area.max - inset};
     if (state.hidden || state.alpha * cover.color.a < 1 || !upright || !HasArea(solid)) return;
 
-    const Rect window = windows_.front();
+    const Rect window = buffers_.windows.front();
     const Rect hole = Intersection(BoxAround(solid, matrix), Intersection(window, state.clip.value_or(window)));
     if (!HasArea(hole)) return;
-    windows_ = {{window.min, {window.max.x, hole.min.y}},
-                {{window.min.x, hole.max.y}, window.max},
-                {{window.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
-                {{hole.max.x, hole.min.y}, {window.max.x, hole.max.y}}};
+    buffers_.windows = {{window.min, {window.max.x, hole.min.y}},
+                        {{window.min.x, hole.max.y}, window.max},
+                        {{window.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+                        {{hole.max.x, hole.min.y}, {window.max.x, hole.max.y}}};
 }
 
 bool Painter::IsVisible(const Rect& area) const {
     const Rect box = BoxAround(area, toCanvas_);
-    if (std::ranges::none_of(windows_, [&](const Rect& window) { return HasArea(Intersection(box, window)); })) {
+    if (std::ranges::none_of(buffers_.windows,
+                             [&](const Rect& window) { return HasArea(Intersection(box, window)); })) {
         return false;
     }
     return !isInWorld() ||
@@ -93,50 +97,50 @@ void Painter::Quad(const Rect& area, const Rect& uv) {
 }
 
 void Painter::Polygon(std::span<const Corner> corners) {
-    polygon_.clear();
+    buffers_.polygon.clear();
     Rect box{kEverywhere.max, kEverywhere.min};
     for (const Corner& corner : corners) {
         const Vec3 position = toCanvas_ * Vec4(corner.position, 0, 1);
-        polygon_.push_back({.position = position, .uv = corner.uv, .color = color_});
+        buffers_.polygon.push_back({.position = position, .uv = corner.uv, .color = color_});
         box = {glm::min(box.min, Vec2(position)), glm::max(box.max, Vec2(position))};
     }
 
-    for (const Rect& window : windows_) {
+    for (const Rect& window : buffers_.windows) {
         const Rect shown = Intersection(box, window);
         if (!HasArea(shown)) continue;
-        if (shown == box) return AddFan(polygon_);
-        clipped_ = polygon_;
+        if (shown == box) return AddFan(buffers_.polygon);
+        buffers_.clipped = buffers_.polygon;
         for (const int axis : {0, 1}) {
-            Cut(clipped_, axis, window.min[axis], 1, spare_);
-            Cut(spare_, axis, window.max[axis], -1, clipped_);
+            Cut(buffers_.clipped, axis, window.min[axis], 1, buffers_.spare);
+            Cut(buffers_.spare, axis, window.max[axis], -1, buffers_.clipped);
         }
-        AddFan(clipped_);
+        AddFan(buffers_.clipped);
     }
 }
 
 void Painter::AddFan(std::span<const Vertex> corners) {
-    const auto first = static_cast<std::uint32_t>(vertices_.size());
-    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+    const auto first = static_cast<std::uint32_t>(buffers_.vertices.size());
+    buffers_.vertices.insert(buffers_.vertices.end(), corners.begin(), corners.end());
     for (std::uint32_t i = 2; i < corners.size(); ++i)
-        indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+        buffers_.indices.insert(buffers_.indices.end(), {first, first + i - 1, first + i});
 }
 
 void Painter::Flush() {
-    if (indices_.empty()) return;
+    if (buffers_.indices.empty()) return;
     if (isInWorld()) {
-        for (Vertex& vertex : vertices_) vertex.position = canvasToWorld_ * Vec4(vertex.position, 1);
+        for (Vertex& vertex : buffers_.vertices) vertex.position = canvasToWorld_ * Vec4(vertex.position, 1);
         const Material material{.shading = Shading::Unlit,
                                 .blend = blend_,
                                 .texture = texture_,
                                 .order = canvas_.sortingOrder,
                                 .doubleSided = true};
-        list_.AddTriangles(vertices_, indices_, material, canvasToWorld_[3]);
+        list_.AddTriangles(buffers_.vertices, buffers_.indices, material, canvasToWorld_[3]);
     } else {
-        for (Vertex& vertex : vertices_) vertex.position.z = 0;
-        list_.AddOverlay(vertices_, indices_, texture_, blend_, std::nullopt);
+        for (Vertex& vertex : buffers_.vertices) vertex.position.z = 0;
+        list_.AddOverlay(buffers_.vertices, buffers_.indices, texture_, blend_, std::nullopt);
     }
-    vertices_.clear();
-    indices_.clear();
+    buffers_.vertices.clear();
+    buffers_.indices.clear();
 }
 
 }  // namespace sudsway::platform

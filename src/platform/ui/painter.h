@@ -8,6 +8,16 @@
 
 namespace sudsway::platform {
 
+/// What painters fill. The canvases keep one from frame to frame, so that drawing reuses its room.
+struct PaintBuffers {
+    /// The parts of the canvas that the current graphic may show in.
+    std::vector<Rect> windows;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    /// Reused from polygon to polygon.
+    std::vector<Vertex> polygon, clipped, spare;
+};
+
 /// Turns the graphics of one canvas into batches of triangles. It clips them itself, so that a mask costs no draw
 /// call and works in the world too. Private to the UI.
 class Painter {
@@ -46,16 +56,11 @@ private:
 
     Mat4 toCanvas_{1};
     float alpha_ = 1;
-    /// The parts of the canvas that the current graphic may show in.
-    std::vector<Rect> windows_;
 
     TexturePtr texture_;
     Blend blend_ = Blend::Alpha;
     Color32 color_;
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint32_t> indices_;
-    /// Reused from polygon to polygon.
-    std::vector<Vertex> polygon_, clipped_, spare_;
+    PaintBuffers& buffers_;
 };
 
 }  // namespace sudsway::platform

@@ -12,20 +12,6 @@ bool IsFlattened(Vec3 scale) {
     return std::abs(scale.x) < kSmallestScale || std::abs(scale.y) < kSmallestScale;
 }
 
-void Walk(const Node& node, const UiState& state, const CanvasSpace& space, Seek seek,
-          const std::function<void(Component&, const UiState&)>& visit) {
-    if (state.hidden || !(seek == Seek::Shown ? state.shows() : state.catchesPointer)) return;
-    for (const auto& component : node.components()) {
-        if (component->isActiveAndEnabled()) visit(*component, state);
-    }
-    for (const Node* child : node.children()) {
-        if (!child->activeInHierarchy() || child->Get<Canvas>()) continue;
-        UiState below = state;
-        below.Enter(*child, space);
-        Walk(*child, below, space, seek, visit);
-    }
-}
-
 }  // namespace
 
 std::array<Vec2, 4> CornersOf(const Rect& rect) {
@@ -101,11 +87,6 @@ void UiState::Enter(const Node& node, const CanvasSpace& space) {
             clip = clip ? Intersection(*clip, area) : area;
         }
     }
-}
-
-void WalkCanvas(const Canvas& canvas, const CanvasSpace& space, Seek seek,
-                const std::function<void(Component&, const UiState&)>& visit) {
-    Walk(canvas.node(), UiState::Of(canvas.node(), space), space, seek, visit);
 }
 
 }  // namespace sudsway::platform

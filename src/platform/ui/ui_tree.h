@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 
 #include "platform/ui/canvas.h"
@@ -59,8 +58,27 @@ struct UiState {
 /// What a walk looks for; it passes over the branches that cannot hold any.
 enum class Seek { Shown, Touchable };
 
-/// Visits the enabled components of a canvas in drawing order, leaving out nested canvases.
-void WalkCanvas(const Canvas& canvas, const CanvasSpace& space, Seek seek,
-                const std::function<void(Component&, const UiState&)>& visit);
+/// Visits a node that is in `state`, and then its branches; see WalkCanvas.
+template <typename Visit>
+void WalkBranch(const Node& node, const UiState& state, const CanvasSpace& space, Seek seek, Visit& visit) {
+    if (state.hidden || !(seek == Seek::Shown ? state.shows() : state.catchesPointer)) return;
+    for (const auto& component : node.components()) {
+        if (component->isActiveAndEnabled()) visit(*component, state);
+    }
+    for (const Node* child : node.children()) {
+        if (!child->activeInHierarchy() || child->Get<Canvas>()) continue;
+        UiState below = state;
+        below.Enter(*child, space);
+        WalkBranch(*child, below, space, seek, visit);
+    }
+}
+
+/// Visits the enabled components of a canvas in drawing order, leaving out nested canvases. `visit` is called with a
+/// Component& and the UiState that lies on it. The walk runs for every canvas in every frame, so it takes the callable
+/// as it is, unwrapped.
+template <typename Visit>
+void WalkCanvas(const Canvas& canvas, const CanvasSpace& space, Seek seek, Visit&& visit) {
+    WalkBranch(canvas.node(), UiState::Of(canvas.node(), space), space, seek, visit);
+}
 
 }  // namespace sudsway::platform

@@ -21,8 +21,9 @@ constexpr float kRecentreSeconds = 0.3f;
 constexpr float kRentalLandingDelay = 1.6f;
 
 bool LeadsIntoYard() {
-    return RemoteVariables::rental_move_scene_on_first_wash() && PlayerData::WashedCarCount() == 1 &&
-           !meta::RentalAreaManager::FirstRentTutorialCompleted();
+    // Without the yard the car is sold, and there would be nothing to see there.
+    return RemoteVariables::rental_area_enabled() && RemoteVariables::rental_move_scene_on_first_wash() &&
+           PlayerData::WashedCarCount() == 1 && !meta::RentalAreaManager::FirstRentTutorialCompleted();
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ class PressureWasherMain;
 class SideMovement;
 
 /// The character: its state, its two hands, and what it does about everything it touches (player_contacts.cpp,
-/// player_washing.cpp, player_car_wash.cpp). The rest of the game learns what happens to it through these events.
+/// player_washing.cpp, player_throw.cpp, player_car_wash.cpp). The rest of the game learns what happens to it through
+/// these events.
 class PlayerController final : public Component {
 public:
     static inline StaticRef<PlayerController> instance;

@@ -26,6 +26,13 @@ void LogExchange(const HttpRequest& request, const HttpResponse& response) {
     sdk::VellumLog::Log(kTag, fmt::format("RES BODY:{} bytes", response.body.size()));
 }
 
+/// The tables build such a URL when no host is set. An HTTP client would take the first folder of the path for the
+/// host, and a server that answers every URL would call a bare "https://" healthy.
+bool NamesNoHost(std::string_view url) {
+    constexpr std::string_view kScheme = "https://";
+    return url.starts_with(kScheme) && url.find_first_not_of("/?#", kScheme.size()) != kScheme.size();
+}
+
 Task<HttpResponse> FailNextFrame(std::string error) {
     co_await NextFrame();
     co_return HttpResponse::NoReply(std::move(error));
@@ -36,8 +43,7 @@ Task<HttpResponse> FailNextFrame(std::string error) {
 Task<HttpResponse> SendToBackEnd(HttpRequest request) {
     auto* client = FindService<IHttpClient>();
     if (!client) return FailNextFrame("There is no network.");
-    // An HTTP client would take the first folder of the path for the missing host.
-    if (request.url.starts_with("https:///")) return FailNextFrame("No social host is set.");
+    if (NamesNoHost(request.url)) return FailNextFrame("No social host is set.");
     return client->Send(std::move(request));
 }
 

@@ -22,6 +22,7 @@ public:
                     Blend, const std::optional<Rect>&) override {
         ++batches;
         texture = used;
+        firstColors.push_back(vertices.front().color);
         for (std::size_t i = 0; i < indices.size(); i += 3) {
             const Vec3 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position;
             area += glm::length(glm::cross(b - a, vertices[indices[i + 2]].position - a)) / 2;
@@ -32,6 +33,8 @@ public:
     }
 
     int batches = 0;
+    /// Of each batch, in the order they came.
+    std::vector<Color32> firstColors;
     float area = 0;
     Rect box{Vec2{1e9f}, Vec2{-1e9f}};
     TexturePtr texture;
@@ -61,6 +64,26 @@ TEST_F(UiDrawing, FillsMasksAndCoversDecideWhatIsPainted) {
     EXPECT_NEAR(Recording(canvas).area, 100 * 100, 1);
     image.coveredBy->color.a = 0.5f;
     EXPECT_NEAR(Recording(canvas).area, 100 * 100 + 50 * 50, 1);
+}
+
+TEST_F(UiDrawing, OverlaysOfOneOrderDrawInTreeOrderEveryFrame) {
+    const auto addPanel = [&](Node& parent, Color color, bool nested) -> Node& {
+        Node& panel = nested ? AddRect(parent, "panel", Placement::Fill()) : AddCanvas(3);
+        if (nested) panel.Add<Canvas>(Canvas::Mode::Overlay, 3);
+        panel.Add<Image>(Sprite{}, color);
+        return panel;
+    };
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    Node& first = addPanel(canvas, red, false);
+    Node& second = addPanel(canvas, green, false);
+    addPanel(AddRect(second, "holder", Placement::Fill()), kWhite, true);
+    addPanel(first, blue, true);
+    const std::vector<Color32> inTreeOrder{Color32::From(red), Color32::From(blue), Color32::From(green),
+                                           Color32::From(kWhite)};
+    EXPECT_EQ(Recording(first).firstColors, inTreeOrder);
+    // Only the first of them draws them all, and the buffers kept from the last frame add nothing.
+    EXPECT_EQ(Recording(second).batches, 0);
+    EXPECT_EQ(Recording(first).firstColors, inTreeOrder);
 }
 
 TEST_F(UiDrawing, ANearlyEmptySlicedBarKeepsBothRoundEnds) {
