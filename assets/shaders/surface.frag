@@ -12,16 +12,19 @@ void main() {
     float sunlight = 1.0;
 
 #ifdef SHADOWED
-    // Three filtered taps around the point are the fewest that hide the map's texels.
-    float open = (texture(uShadowMap, vShadow.xyz + vec3(0.97, 0.26, 0.0) * uShadow.w) +
-                  texture(uShadowMap, vShadow.xyz + vec3(-0.71, 0.71, 0.0) * uShadow.w) +
-                  texture(uShadowMap, vShadow.xyz + vec3(-0.26, -0.97, 0.0) * uShadow.w)) / 3.0;
     // Shadows fade with distance, and towards the rim of the map, whose last texels would smear outwards.
     vec2 fromMiddle = abs(vShadow.xy - 0.5);
-    float inside = (0.5 - max(fromMiddle.x, fromMiddle.y)) * 25.0;
-    float shade = (1.0 - open) * clamp(min(vShadow.w, inside), 0.0, 1.0);
-    color.rgb -= vSunFog.rgb * shade;
-    sunlight -= shade;
+    float strength = min(vShadow.w, (0.5 - max(fromMiddle.x, fromMiddle.y)) * 25.0);
+    // Most of the picture lies beyond them, and is spared the taps.
+    if (strength > 0.0) {
+        // Three filtered taps around the point are the fewest that hide the map's texels.
+        float open = (texture(uShadowMap, vShadow.xyz + vec3(0.97, 0.26, 0.0) * uShadow.w) +
+                      texture(uShadowMap, vShadow.xyz + vec3(-0.71, 0.71, 0.0) * uShadow.w) +
+                      texture(uShadowMap, vShadow.xyz + vec3(-0.26, -0.97, 0.0) * uShadow.w)) / 3.0;
+        float shade = (1.0 - open) * min(strength, 1.0);
+        color.rgb -= vSunFog.rgb * shade;
+        sunlight -= shade;
+    }
 #endif
 
 #ifdef TEXTURED

@@ -1,6 +1,8 @@
 #include "platform/math.h"
 
+#include <charconv>
 #include <limits>
+#include <string>
 
 namespace sudsway::platform {
 
@@ -69,6 +71,22 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
     const Vec3 reach =
         glm::abs(Vec3(matrix[0])) * half.x + glm::abs(Vec3(matrix[1])) * half.y + glm::abs(Vec3(matrix[2])) * half.z;
     return {middle - reach, middle + reach};
+}
+
+std::optional<Color> ParseColorHex(std::string_view digits) {
+    std::string full;
+    for (const char digit : digits) full.append(digits.size() <= 4 ? 2 : 1, digit);
+    if (full.size() == 6) full += "FF";
+
+    std::uint32_t rgba = 0;
+    const char* end = full.data() + full.size();
+    if (full.size() != 8 || std::from_chars(full.data(), end, rgba, 16).ptr != end) return std::nullopt;
+    return Color::Hex(rgba >> 8, static_cast<float>(rgba & 255) / 255);
+}
+
+std::optional<Color> ParseHtmlColor(std::string_view text) {
+    if (!text.starts_with('#')) return std::nullopt;
+    return ParseColorHex(text.substr(1));
 }
 
 }  // namespace sudsway::platform

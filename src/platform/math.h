@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -99,6 +101,11 @@ struct Color {
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{0, 0, 0, 0};
+
+/// Reads 3, 4, 6 or 8 hex digits: RGB, RGBA, RRGGBB or RRGGBBAA.
+std::optional<Color> ParseColorHex(std::string_view digits);
+/// The same digits after a "#", as in "#3D7BE0".
+std::optional<Color> ParseHtmlColor(std::string_view text);
 
 struct Rect {
     Vec2 min, max;

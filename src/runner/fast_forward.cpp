@@ -99,7 +99,7 @@ void EndingFastforwardController::Start() {
 }
 
 void EndingFastforwardController::Show(bool show) {
-    layout->interactable = layout->blocksRaycasts = show;
+    layout->SetInteractive(show);
     KillTweens(*layout);
     TweenFade(*layout, show ? 1 : 0, 0.3f);
 }

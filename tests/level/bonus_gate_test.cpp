@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "core/flow/game_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/layers.h"
 #include "core/save/player_data.h"
@@ -41,11 +40,6 @@ protected:
         level.Boot(session, 200, remote);
         session.Wait(1.1);
         gates = Scene::FindAll<BonusGate>(Search::IncludeInactive);
-    }
-
-    void RunPast(float z) {
-        core::GameManager::StartLevel();
-        session.Until([z] { return PlayerController::instance->node().position().z > z; }, "the player's passing");
     }
 
     template <typename Part>
@@ -165,7 +159,7 @@ TEST_F(BonusGateTest, RunningBetweenAPairCollectsOnlyOne) {
     const float before = PlayerData::Money().Value();
     int collected = 0;
     PlayerController::OnBonusGateCollected.Subscribe(gates[0].get(), [&] { ++collected; });
-    RunPast(10);
+    level.RunPast(session, 10);
     EXPECT_EQ(collected, 1);
     EXPECT_FLOAT_EQ(PlayerData::Money().Value() - before, 250);
     EXPECT_NE(gates[0]->node().activeSelf(), gates[1]->node().activeSelf());
@@ -175,7 +169,7 @@ TEST_F(BonusGateTest, ACoveredGateGivesNothingAndIsCounted) {
     Put({0, 0, 6}, {.type = BonusType::money, .amount = 50}, 5000, GateStyle::filled);
     Boot();
     const float before = PlayerData::Money().Value();
-    RunPast(10);
+    level.RunPast(session, 10);
     EXPECT_EQ(PlayerData::Money().Value(), before);
     EXPECT_EQ(PlayerData::DirtGateNotCleanedCount(), 1);
     EXPECT_GT(CoverOf<GateFilled>(0).liquid->level, 0);

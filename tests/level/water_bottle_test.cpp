@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "core/flow/game_manager.h"
 #include "core/save/player_data.h"
 #include "level/bottles/inside_bottle_controller.h"
 #include "level/station/pressure_washer_bottle.h"
@@ -38,11 +37,6 @@ protected:
         level.Boot(session, 200, remote);
         session.Wait(0.1);
         bottles = Scene::FindAll<WaterBottle>();
-    }
-
-    void RunPast(float z) {
-        core::GameManager::StartLevel();
-        session.Until([z] { return PlayerController::instance->node().position().z > z; }, "the player's passing");
     }
 
     template <typename Part>
@@ -106,7 +100,7 @@ TEST_F(WaterBottleTest, ThrownBottlesPourWhatTheyHoldIntoTheTankAndTheHandComesB
         {.DirtStyle = BottleDirtStyle::frozen, .CurrentDirtPercentage = 1, .CurrentFillPercentage = 1});
     level.Put<PressureWashingStationData>(content::kWashingStationId, {0, 0, 60}).Capacity = 200;
     Boot();
-    RunPast(40);
+    level.RunPast(session, 40);
 
     EXPECT_NEAR(Scene::Find<PressureWasherBottle>()->liquid->level, 0.3f, 0.005f);
     for (const int thrown : {0, 1}) {
@@ -125,7 +119,7 @@ TEST_F(WaterBottleTest, ThrownBottlesPourWhatTheyHoldIntoTheTankAndTheHandComesB
 TEST_F(WaterBottleTest, WithoutARoadAThrownBottleKeepsItsWater) {
     Put({kAside, 0, 8}, {.CurrentFillPercentage = 0.5f});
     Boot();
-    RunPast(30);
+    level.RunPast(session, 30);
     EXPECT_FLOAT_EQ(bottles[0]->totalFilledAmount(), 78);
     EXPECT_FLOAT_EQ(bottles[0]->node().position().y, 2.2f);
 }
@@ -148,7 +142,7 @@ TEST_F(WaterBottleTest, AnInnerBottleJumpsOutOfAFullOneAndVanishesWithAnyOther) 
     inner.Hit(500, nullptr);
     EXPECT_EQ(inner.totalFilledAmount(), 100);
 
-    RunPast(10);
+    level.RunPast(session, 10);
     EXPECT_FALSE(bottles[1]->node().activeSelf());
     EXPECT_EQ(Scene::FindAll<WaterBottle>().size(), 3);
 }
@@ -210,7 +204,7 @@ TEST_F(WaterBottleTest, RopesOnABottleThatPopsUpAppearWithIt) {
         std::make_shared<ActivatedObjectData>(ActivatedObjectData{.distance = 20, .isUse = true});
     Boot();
     EXPECT_THAT(bottles[0]->node().GetAllInChildren<Rope>(), testing::IsEmpty());
-    RunPast(20);
+    level.RunPast(session, 20);
     EXPECT_EQ(bottles[0]->node().GetAllInChildren<Rope>().size(), 6);
 }
 
@@ -238,7 +232,7 @@ TEST_F(WaterBottleTest, OddRecordsAndNoCapacityGiveCleanWorkingBottles) {
         EXPECT_EQ(bottle->level(), 0);
         EXPECT_EQ(bottle->txtFillAmount->text, "0 lbs");
     }
-    RunPast(30);
+    level.RunPast(session, 30);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "playtest/test_level.h"
 
+#include "core/flow/game_manager.h"
+#include "runner/player/player_controller.h"
+
 namespace sudsway::playtest {
 
 std::string TestLevel::Text(float finishZ) {
@@ -17,6 +20,11 @@ void TestLevel::Boot(Session& session, float finishZ, const std::vector<std::pai
     for (const auto& [key, value] : remote) session.publisher().Set(key, value);
     session.SetLevelText(Text(finishZ));
     session.Boot();
+}
+
+void TestLevel::RunPast(Session& session, float z) const {
+    core::GameManager::StartLevel();
+    session.Until([z] { return runner::PlayerController::instance->node().position().z > z; }, "the player's passing");
 }
 
 }  // namespace sudsway::playtest

@@ -27,6 +27,8 @@ public:
     /// Boots `session` on this level, with the built-in defaults and `remote` as its remote values.
     void Boot(Session& session, float finishZ = 200,
               const std::vector<std::pair<std::string, std::string>>& remote = {});
+    /// Starts the level, and runs until the character is past `z`.
+    void RunPast(Session& session, float z) const;
 
 private:
     std::vector<std::unique_ptr<level::LevelObjectData>> records_;

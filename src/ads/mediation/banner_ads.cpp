@@ -1,7 +1,5 @@
 #include "ads/mediation/banner_ads.h"
 
-#include <charconv>
-
 #include "ads/mediation/ad_log.h"
 #include "ads/mediation/ad_settings.h"
 #include "ads/mediation/sdk_readings.h"
@@ -13,21 +11,6 @@ namespace {
 
 /// A mediation SDK that has only just started is given this long.
 constexpr double kSettleSeconds = 2;
-
-/// "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".
-std::optional<Color> TryParseHtmlColor(std::string_view text) {
-    if (!text.starts_with('#')) return std::nullopt;
-    text.remove_prefix(1);
-    const bool isShort = text.size() <= 4;
-    std::string digits;
-    for (const char digit : text) digits.append(isShort ? 2 : 1, digit);
-    if (digits.size() == 6) digits += "ff";
-
-    std::uint32_t rgba = 0;
-    const char* end = digits.data() + digits.size();
-    if (digits.size() != 8 || std::from_chars(digits.data(), end, rgba, 16).ptr != end) return std::nullopt;
-    return Color::Hex(rgba >> 8, static_cast<float>(rgba & 0xFF) / 255);
-}
 
 }  // namespace
 
@@ -87,7 +70,7 @@ void BannerAds::Destroy() {
 Sequence BannerAds::LoadWhenSettled() {
     if (Time::SinceStartup() - mediationInitializeTime_ <= kSettleSeconds) co_await RealSeconds(kSettleSeconds);
     RequestBanner();
-    if (const std::optional<Color> color = TryParseHtmlColor(backgroundColor)) {
+    if (const std::optional<Color> color = ParseHtmlColor(backgroundColor)) {
         context_.mediation.SetBannerBackgroundColor(bannerAdUnit_, *color);
     }
 }

@@ -21,7 +21,7 @@ void ThrowMalformedData(std::string_view name, std::string_view reason) {
 void ReadJson(const Json& json, HexColor& color) {
     std::string text;
     platform::ReadJson(json, text);
-    const auto parsed = text.starts_with('#') ? core::ParseColorHex(text.substr(1)) : std::nullopt;
+    const std::optional<Color> parsed = ParseHtmlColor(text);
     if (!parsed) throw JsonError("not a colour");
     color = {*parsed};
 }

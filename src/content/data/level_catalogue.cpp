@@ -96,7 +96,7 @@ void AddDirts(core::LevelManager& manager) {
     manager.dirtMaterialInfoList = dirts;
     manager.NormalMaps = DirtReliefs();
     for (core::DirtMaterialInfo& dirt : manager.dirtMaterialInfoList) {
-        dirt.DirtColor = core::ParseColorHex(dirt.ColorHex).value();
+        dirt.DirtColor = ParseColorHex(dirt.ColorHex).value();
         dirt.normalMap = manager.NormalMaps.at(dirt.NormalIndex);
     }
 }

@@ -16,10 +16,14 @@ class Stretch : public SceneryProps {
 public:
     using SceneryProps::SceneryProps;
 
-    void Ground(Color color) {
+    void Ground(Color color) { ground = color; }
+
+    /// Laid after all that stands on it: triangles are drawn in order, so the ground is then left unshaded wherever
+    /// something already hides it.
+    void LayGround() {
         for (int plot = 0; plot < kPlotsPerSide; ++plot) {
             model.Plane({kLandWidth, kPlotLength},
-                        {.at = {0, 0, kPlotLength * (static_cast<float>(plot) + 0.5f)}, .color = color});
+                        {.at = {0, 0, kPlotLength * (static_cast<float>(plot) + 0.5f)}, .color = ground});
         }
     }
 
@@ -47,6 +51,9 @@ public:
         for (const float side : {-1.f, 1.f})
             Cloud({side * chance.Range(14.f, 36.f), chance.Range(20.f, 32.f), chance.Range(0.f, kSceneryLength)});
     }
+
+private:
+    Color ground;
 };
 
 void FillSeaside(Stretch& land) {
@@ -103,6 +110,7 @@ MeshPtr MakeStretch(Place place, int index) {
         case Place::Park: FillPark(land); break;
     }
     land.Clouds();
+    land.LayGround();
     return land.model.Build();
 }
 

@@ -70,9 +70,7 @@ ProgressPopup& AddPopup(Node& scene) {
         BuildPopupFrame(root, std::string(events::kBattlePassName), kWindowSize, theme::kPopupOrder, theme::kRare);
     auto& controller = root.Add<BattlePassController>();
     auto& popup = root.Add<ProgressPopup>();
-    popup.background = frame.background;
-    popup.layout = frame.layout;
-    popup.hideButton = frame.hideButton;
+    AttachFrame(popup, frame);
     popup.HideButtonDelay = 1;
     popup.WaitUntilRewarded = false;
     frame.hideButton.OnClick.Subscribe(&popup, &ProgressPopup::Hide);

@@ -33,7 +33,7 @@ void AddFastForwardPanel(Node& parent) {
     panel.fastForwardOptionsData = {{{2, 3}, {3, 10}, {4, 20}}};
     panel.layout = column.Add<CanvasGroup>();
     panel.layout->alpha = 0;
-    panel.layout->interactable = panel.layout->blocksRaycasts = false;
+    panel.layout->SetInteractive(false);
 
     AddIcon(column, "fast_forward", Placement::At({}, {100, 90}));
     for (int i = 0; i < kButtons; ++i) {

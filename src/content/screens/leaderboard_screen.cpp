@@ -97,9 +97,7 @@ core::Popup& AddPopup(Node& scene) {
     Node& root = AddRect(scene, "Leaderboard");
     const PopupFrame frame = BuildPopupFrame(root, "", {1000, 1560});
     auto& popup = root.Add<events::AchievementLeaderboardPopup>();
-    popup.background = frame.background;
-    popup.layout = frame.layout;
-    popup.hideButton = frame.hideButton;
+    AttachFrame(popup, frame);
     popup.HideButtonDelay = 0;
     popup.WaitUntilRewarded = false;
     popup.transitionStyle = core::OpenTransition::PopupIn;

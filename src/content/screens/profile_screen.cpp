@@ -40,9 +40,7 @@ meta::ProfileIconItem& BuildIconItem(Node& root) {
 core::Dialog& BuildProfileDialog(Node& root) {
     const PopupFrame frame = BuildPopupFrame(root, "Profile", {960, 1240}, theme::kDialogOrder);
     auto& dialog = root.Add<meta::ProfileDialog>();
-    dialog.background = frame.background;
-    dialog.layout = frame.layout;
-    dialog.hideButton = frame.hideButton;
+    AttachFrame(dialog, frame);
     dialog.HideButtonDelay = 0;
     frame.hideButton.OnClick.Subscribe(&dialog, &meta::ProfileDialog::Hide);
 

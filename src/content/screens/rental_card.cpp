@@ -55,7 +55,7 @@ meta::RentButton& BuildRentButton(Node& root) {
 CanvasGroup& AsHiddenLayout(Node& node) {
     auto& group = node.Add<CanvasGroup>();
     group.alpha = 0;
-    group.interactable = group.blocksRaycasts = false;
+    group.SetInteractive(false);
     return group;
 }
 

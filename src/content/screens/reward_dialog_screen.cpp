@@ -22,9 +22,7 @@ meta::GenericRewardContainer& BuildRewardCell(Node& root) {
 meta::RewardDialog& BuildRewardDialog(Node& root) {
     const PopupFrame frame = BuildPopupFrame(root, "", {900, 980}, theme::kDialogOrder);
     auto& dialog = root.Add<meta::RewardDialog>();
-    dialog.background = frame.background;
-    dialog.layout = frame.layout;
-    dialog.hideButton = frame.hideButton;
+    AttachFrame(dialog, frame);
     dialog.titleText = frame.title;
     dialog.cell = BuildRewardCell;
 

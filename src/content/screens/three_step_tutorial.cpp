@@ -27,9 +27,7 @@ core::ThreeStepTutorialStepUI AddStep(Node& steps, int index) {
 core::ThreeStepTutorialDialog& BuildThreeStepTutorial(Node& root) {
     const PopupFrame frame = BuildPopupFrame(root, "How It Works", {920, 1240}, theme::kDialogOrder);
     auto& dialog = root.Add<core::ThreeStepTutorialDialog>();
-    dialog.background = frame.background;
-    dialog.layout = frame.layout;
-    dialog.hideButton = frame.hideButton;
+    AttachFrame(dialog, frame);
 
     Node& steps = AddRect(frame.body, "Steps");
     dialog.tutorialObjects = steps;

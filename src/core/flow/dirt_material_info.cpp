@@ -1,7 +1,5 @@
 #include "core/flow/dirt_material_info.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 
 #include "platform/text/json_record.h"
@@ -13,17 +11,6 @@ void DirtMaterialInfo::Fields(FieldVisitor& v) {
     v("NormalIndex", NormalIndex);
     v("PowerDropAmount", PowerDropAmount);
     v("BonusGateDirtMultiplier", BonusGateDirtMultiplier);
-}
-
-std::optional<Color> ParseColorHex(std::string_view digits) {
-    std::string full;
-    for (const char digit : digits) full.append(digits.size() <= 4 ? 2 : 1, digit);
-    if (full.size() == 6) full += "FF";
-
-    std::uint32_t rgba = 0;
-    const char* end = full.data() + full.size();
-    if (full.size() != 8 || std::from_chars(full.data(), end, rgba, 16).ptr != end) return std::nullopt;
-    return Color::Hex(rgba >> 8, static_cast<float>(rgba & 255) / 255);
 }
 
 std::string FormatColorHex(Color color) {

@@ -25,8 +25,6 @@ struct DirtMaterialInfo {
     void Fields(FieldVisitor& v);
 };
 
-/// Reads 3, 4, 6 or 8 hex digits.
-std::optional<Color> ParseColorHex(std::string_view digits);
 /// Eight hex digits.
 std::string FormatColorHex(Color color);
 

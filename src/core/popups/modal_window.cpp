@@ -71,7 +71,7 @@ void ModalWindow::FinishHiding() {
 }
 
 void ModalWindow::SetBlocking(bool blocking) {
-    background->interactable = background->blocksRaycasts = blocking;
+    background->SetInteractive(blocking);
 }
 
 }  // namespace sudsway::core

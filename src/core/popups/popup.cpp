@@ -28,7 +28,7 @@ void PopupButton::Hide() {
 
 void PopupButton::SetInteractable(bool interactable) {
     KillTweens(*layout);
-    layout->interactable = layout->blocksRaycasts = interactable;
+    layout->SetInteractive(interactable);
 }
 
 }  // namespace sudsway::core

@@ -5,7 +5,6 @@
 #include "core/save/player_data.h"
 #include "meta/feedback/floating_text.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/text/numbers.h"
 #include "platform/tween/node_tweens.h"
 
 namespace sudsway::level {
@@ -57,7 +56,7 @@ void CollectableMoneyStack::PayBill() {
     TweenScale(bill, 0, 0.2f).SetEase(Ease::InBack).OnComplete([&bill] { bill.SetActive(false); });
     core::AudioManager::Play(&core::AudioManager::collectItem);
     const auto money = static_cast<float>(data_->MoneyPerObject);
-    meta::FloatingTextGenerator::GenerateAtWorldPosition("+" + FormatFixed(money, 1), bill.position(), 2);
+    meta::FloatingTextGenerator::GenerateAtWorldPosition(meta::MoneyGainText(money), bill.position(), 2);
     core::PlayerData::AddMoney(money, "collectable_stack");
 }
 

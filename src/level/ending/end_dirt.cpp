@@ -13,7 +13,6 @@
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/text/numbers.h"
 #include "platform/tween/node_tweens.h"
 #include "platform/ui/text.h"
 
@@ -101,8 +100,8 @@ void EndDirt::PayChest() {
     if (!std::exchange(owesReward_, false)) return;
     PlayerData::AddMoney(moneyReward, "ending_chest");
     if (isActiveAndEnabled())
-        meta::FloatingTextGenerator::GenerateAtWorldPosition("+" + FormatFixed(moneyReward, 1),
-                                                             chest->node().position(), 1);
+        meta::FloatingTextGenerator::GenerateAtWorldPosition(meta::MoneyGainText(moneyReward), chest->node().position(),
+                                                             1);
 }
 
 }  // namespace sudsway::level

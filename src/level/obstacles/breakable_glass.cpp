@@ -8,7 +8,6 @@
 #include "platform/effects/liquid_volume.h"
 #include "platform/effects/particle_system.h"
 #include "platform/physics/collider.h"
-#include "platform/text/numbers.h"
 
 namespace sudsway::level {
 
@@ -33,8 +32,7 @@ void BreakableGlass::Break() {
 
     core::PlayerData::AddMoney(record.MoneyAmount, "broke_glass");
     moneyObject->SetActive(false);
-    meta::FloatingTextGenerator::GenerateAtWorldPosition("+" + FormatFixed(record.MoneyAmount, 1), node().position(),
-                                                         2);
+    meta::FloatingTextGenerator::GenerateAtWorldPosition(meta::MoneyGainText(record.MoneyAmount), node().position(), 2);
     core::AudioManager::Play(&core::AudioManager::GlassBreak);
     if (record.movementData) record.movementData->Move = false;
 }

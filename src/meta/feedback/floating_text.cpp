@@ -1,6 +1,7 @@
 #include "meta/feedback/floating_text.h"
 
 #include "core/extensions.h"
+#include "platform/text/numbers.h"
 #include "platform/tween/node_tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -68,6 +69,10 @@ FloatingText* FloatingTextGenerator::GenerateAtWorldPosition(std::string text, V
 
 FloatingText* FloatingTextGenerator::Generate(std::string text) {
     return GenerateAt(std::move(text), kDefaultPosition, Space::Self, kDefaultSeconds);
+}
+
+std::string MoneyGainText(float amount) {
+    return "+" + FormatFixed(amount, 1);
 }
 
 }  // namespace sudsway::meta

@@ -44,4 +44,7 @@ private:
     std::vector<Ref<FloatingText>> pool_;
 };
 
+/// Money gained, as it rises from where it was earned: "+12.5".
+std::string MoneyGainText(float amount);
+
 }  // namespace sudsway::meta

@@ -88,7 +88,7 @@ void LevelCompletePanel::ShowSecond() {
     if (stage_ != Stage::FirstPage) return;
     stage_ = Stage::SecondPage;
     btnTapToContinue->node().SetActive(false);
-    innerLayout1->interactable = innerLayout1->blocksRaycasts = false;
+    innerLayout1->SetInteractive(false);
     TweenFade(*innerLayout1, 0, kPageFadeSeconds).SetEase(Ease::InSine).OnComplete(this, [this] {
         ShowHeader(*nextContentUnlockCanvasGroup);
         TweenFade(*innerLayout2, 1, kPageFadeSeconds).SetEase(Ease::OutSine).OnComplete(this, [this] { RunHoseBar(); });

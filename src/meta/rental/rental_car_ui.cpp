@@ -133,7 +133,7 @@ void RentalCarUI::StartCountdown(std::string title, float seconds) {
 }
 
 void RentalCarUI::ShowLayout(CanvasGroup& layout, bool show, float seconds) {
-    layout.interactable = layout.blocksRaycasts = show;
+    layout.SetInteractive(show);
     const float alpha = show ? 1 : 0;
     KillTweens(layout);
     if (seconds > 0) {

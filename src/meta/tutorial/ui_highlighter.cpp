@@ -52,7 +52,7 @@ void UIHighlighter::Hide() {
 
 void UIHighlighter::SetOpen(bool open) {
     canvas_->SetEnabled(open);
-    cg_->interactable = cg_->blocksRaycasts = open;
+    cg_->SetInteractive(open);
 }
 
 void UIHighlighter::ShowHand(Vec3 position) {

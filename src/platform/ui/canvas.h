@@ -52,6 +52,9 @@ public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+
+    /// Takes the pointer and lets its buttons work, or lets the pointer pass through to what lies beneath.
+    void SetInteractive(bool interactive) { interactable = blocksRaycasts = interactive; }
 };
 
 /// Clips everything below its node to the node's rectangle, for the eye and for the pointer.

@@ -85,7 +85,7 @@ void AbilityWidget::Data_OnUsed() {
 }
 
 void AbilityWidget::SetShown(bool shown) {
-    layout->interactable = layout->blocksRaycasts = shown;
+    layout->SetInteractive(shown);
     layout->alpha = shown ? 1 : 0;
 }
 

@@ -42,7 +42,7 @@ void DoublePressureOfferBar::Start() {
 void DoublePressureOfferBar::Show() {
     btnUse->node().SetActive(!FreeAvailable());
     btnFreeUse->node().SetActive(FreeAvailable());
-    layout->interactable = layout->blocksRaycasts = true;
+    layout->SetInteractive(true);
     TweenFade(*layout, 1, kFadeSeconds).SetEase(Ease::InOutSine);
     TweenPunchScale(layout->node(), Vec3{kPunch}, kPunchSeconds, 1, 1);
     const auto showTimeLeft = [this](float elapsed) { timerProgressBar->fillAmount = 1 - elapsed / showDuration; };
@@ -72,7 +72,7 @@ void DoublePressureOfferBar::OnVideoEnded(bool watched) {
 
 void DoublePressureOfferBar::Hide() {
     KillTweens(*layout);
-    layout->interactable = layout->blocksRaycasts = false;
+    layout->SetInteractive(false);
     layout->alpha = 0;
 }
 

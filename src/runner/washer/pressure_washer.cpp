@@ -9,7 +9,6 @@
 #include "meta/rewards/reward.h"
 #include "platform/effects/line_renderer.h"
 #include "platform/scene/time.h"
-#include "platform/text/numbers.h"
 #include "runner/abilities/doubling_abilities.h"
 #include "runner/player/input_movement.h"
 #include "runner/washer/dirt_effect_generator.h"
@@ -138,7 +137,7 @@ void PressureWasher::CollectMoney() {
     ++*GeneratedMoneyCount;
 
     const meta::FloatingText* text = meta::FloatingTextGenerator::GenerateAt(
-        "+" + FormatFixed(amount, 1), IsMainWasher ? kMainTextPlace : kSecondTextPlace, Space::Self, kTextSeconds);
+        meta::MoneyGainText(amount), IsMainWasher ? kMainTextPlace : kSecondTextPlace, Space::Self, kTextSeconds);
     if (!text) return;
     const int texts = text->node().parent()->childCount();
     text->node().SetSiblingIndex(IsMainWasher ? texts - kMainTextDepth : texts - 1);

@@ -35,23 +35,23 @@ Task<> TeamChatManager::GrantRewardAsync(int maxReceiver, std::optional<std::str
 Task<> TeamChatManager::SendHelpAsync(std::string targetMessageId, CancellationToken token) {
     constexpr Action kAction{"SendHelpAsync", frame_type::kSendHelp, "Target message ID is required",
                              "Failed to send help. Reason: "};
-    const Task<bool> sending =
-        Perform(kAction, !targetMessageId.empty(), ToPayload(TargetMessageRequest{targetMessageId}), token);
-    const bool isAcknowledged = co_await sending;
-    if (!isAcknowledged) co_return;
-    helpedMessageIds_.insert(targetMessageId);
-    ShowMark(targetMessageId, ChatMessageType::HELP);
+    return ActOnMessage(kAction, std::move(targetMessageId), ChatMessageType::HELP, token);
 }
 
 Task<> TeamChatManager::ClaimRewardAsync(std::string targetMessageId, CancellationToken token) {
     constexpr Action kAction{"ClaimRewardAsync", frame_type::kClaimReward, "Target message ID is required",
                              "Failed to claim reward. Reason: "};
+    return ActOnMessage(kAction, std::move(targetMessageId), ChatMessageType::REWARD, token);
+}
+
+Task<> TeamChatManager::ActOnMessage(Action action, std::string targetMessageId, ChatMessageType mark,
+                                     CancellationToken token) {
     const Task<bool> sending =
-        Perform(kAction, !targetMessageId.empty(), ToPayload(TargetMessageRequest{targetMessageId}), token);
+        Perform(action, !targetMessageId.empty(), ToPayload(TargetMessageRequest{targetMessageId}), token);
     const bool isAcknowledged = co_await sending;
     if (!isAcknowledged) co_return;
-    claimedMessageIds_.insert(targetMessageId);
-    ShowMark(targetMessageId, ChatMessageType::REWARD);
+    (mark == ChatMessageType::HELP ? helpedMessageIds_ : claimedMessageIds_).insert(targetMessageId);
+    ShowMark(targetMessageId, mark);
 }
 
 Task<bool> TeamChatManager::Perform(Action action, bool isValid, RawJson payload, CancellationToken token) {

@@ -81,6 +81,8 @@ private:
     // The actions.
     /// True when the server acknowledged the frame.
     Task<bool> Perform(Action action, bool isValid, RawJson payload, CancellationToken token);
+    /// Helps or claims one message, and marks it once the server has acknowledged that.
+    Task<> ActOnMessage(Action action, std::string targetMessageId, ChatMessageType mark, CancellationToken token);
     void ShowMark(const std::string& messageId, ChatMessageType type);
 
     // History and join requests.

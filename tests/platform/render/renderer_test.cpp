@@ -144,6 +144,32 @@ TEST_F(RendererTest, ClipsTheOverlayAndPutsBarsBesideAWideWindow) {
     EXPECT_THAT(window.At(320, 100).ToColor(), LooksLike(kBlack));
 }
 
+TEST_F(RendererTest, TheWorldShowsWhereverTheOverlayLetsItThrough) {
+    Put(MeshBuilder().Quad({100, 100}).Build(), {0, 0, 10}, Flat(kRed));
+    auto holed = std::make_shared<Texture>(2, 2, Color32::From(kGreen));
+    holed->Edit()[0] = Color32::From(kClear);
+    struct Strip {
+        Rect place;
+        Color color;
+        TexturePtr texture;
+        Vec2 seen;
+        Color expected;
+    };
+    const Strip strips[] = {
+        {{{0, 0}, {1080, 400}}, kGreen, {}, {540, 410}, kRed},
+        {{{0, 0}, {1080, 400}}, kGreen, {}, {540, 390}, kGreen},
+        // What shows through is drawn anew, and not left from the frame before.
+        {{{0, 0}, {1080, 400}}, kGreen.WithAlpha(0.5f), {}, {540, 200}, Color{0.5f, 0.5f, 0}},
+        {{{0, 1500}, {1080, 1920}}, kGreen, {}, {540, 1490}, kRed},
+        {{{0, 0}, {1000, 400}}, kGreen, {}, {1040, 200}, kRed},
+        {{{0, 0}, {1080, 400}}, kWhite, holed, {20, 20}, kRed},
+    };
+    for (const Strip& strip : strips) {
+        Draw([&](DrawList& list) { AddPanel(list, strip.place, strip.texture, strip.color); });
+        EXPECT_THAT(OnCanvas(strip.seen), LooksLike(strip.expected)) << "at " << strip.seen.x << ", " << strip.seen.y;
+    }
+}
+
 TEST_F(RendererTest, ALiquidStaysLevelInAVesselOnItsSide) {
     auto& liquid = game.Spawn().SetPosition({0, 0, 10}).SetEuler({0, 0, 90}).Add<LiquidVolume>();
     liquid.mesh = MeshBuilder().Box({4, 2, 0.1f}).Build();

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/math.h"
 #include "platform/text/date_time.h"
 #include "platform/text/hashes.h"
 #include "platform/text/numbers.h"
@@ -18,6 +19,22 @@ TEST(Numbers, ParseOnlyWholeFiniteValues) {
     EXPECT_EQ(TryParseBool(" TRUE "), true);
     for (const char* text : {"", "7.5", "2147483648", "+-1", "1 2", "0x10"}) EXPECT_FALSE(TryParseInt(text)) << text;
     for (const char* text : {"", "nan", "inf", "1e39", "7,5", "1f"}) EXPECT_FALSE(TryParseFloat(text)) << text;
+}
+
+TEST(Colors, ReadHexDigitsInEveryLengthAndNothingElse) {
+    const std::pair<const char*, Color> cases[] = {
+        {"3D7BE0", Color::Hex(0x3D7BE0)},
+        {"fa0", Color::Hex(0xFFAA00)},
+        {"FA08", Color::Hex(0xFFAA00, 0x88 / 255.f)},
+        {"3D7BE080", Color::Hex(0x3D7BE0, 0x80 / 255.f)},
+    };
+    for (const auto& [digits, color] : cases) {
+        EXPECT_EQ(ParseColorHex(digits), color) << digits;
+        EXPECT_EQ(ParseHtmlColor(std::string("#") + digits), color) << digits;
+    }
+    for (const char* digits : {"", "F", "12345", "1234567", "GG0000", "0x3D7B", "-0000001", "3D7BE0FF00"})
+        EXPECT_FALSE(ParseColorHex(digits)) << digits;
+    for (const char* text : {"3D7BE0", "#", "##3D7BE0", " #3D7BE0"}) EXPECT_FALSE(ParseHtmlColor(text)) << text;
 }
 
 TEST(Numbers, Format) {

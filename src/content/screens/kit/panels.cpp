@@ -1,6 +1,7 @@
 #include "content/screens/kit/panels.h"
 
 #include "content/screens/kit/skins.h"
+#include "core/popups/modal_window.h"
 
 namespace sudsway::content {
 namespace {
@@ -106,6 +107,12 @@ PopupFrame BuildPopupFrame(Node& root, std::string title, Vec2 size, int sorting
     Text& label = AddRibbon(layout, std::move(title), size.x - 2 * kRibbonClearance, ribbon);
     Button& close = AddCloseButton(layout, {-22, -22}).button;
     return {backdrop.node().Add<CanvasGroup>(), layout, body, label, close};
+}
+
+void AttachFrame(core::ModalWindow& window, const PopupFrame& frame) {
+    window.background = frame.background;
+    window.layout = frame.layout;
+    window.hideButton = frame.hideButton;
 }
 
 }  // namespace sudsway::content

@@ -7,6 +7,10 @@
 
 // What holds the other pieces.
 
+namespace sudsway::core {
+class ModalWindow;
+}
+
 namespace sudsway::content {
 
 /// An overlay canvas at one of the theme's sorting orders.
@@ -64,5 +68,7 @@ struct PopupFrame {
 /// Builds a modal window on `root`, which becomes a canvas of its own.
 PopupFrame BuildPopupFrame(Node& root, std::string title, Vec2 size = theme::kPopupSize,
                            int sortingOrder = theme::kPopupOrder, Color ribbon = theme::kHeader);
+/// Hands `window` the frame's backdrop, window and close button. What a press on the button does is left to the caller.
+void AttachFrame(core::ModalWindow& window, const PopupFrame& frame);
 
 }  // namespace sudsway::content

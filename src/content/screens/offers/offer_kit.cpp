@@ -12,9 +12,7 @@ constexpr float kRaysShare = 1.25f;
 PopupFrame FramePopup(core::Popup& popup, std::string title, float height, Color ribbon) {
     const PopupFrame frame =
         BuildPopupFrame(popup.node(), std::move(title), {theme::kPopupSize.x, height}, theme::kPopupOrder, ribbon);
-    popup.background = frame.background;
-    popup.layout = frame.layout;
-    popup.hideButton = frame.hideButton;
+    AttachFrame(popup, frame);
     frame.hideButton.OnClick.Subscribe(&popup, &core::Popup::Hide);
     return frame;
 }

@@ -1,5 +1,7 @@
 #include "platform/render/gl/draw_queue.h"
 
+#include <bit>
+
 namespace sudsway::platform::gl {
 namespace {
 
@@ -15,6 +17,59 @@ bool IsBlended(const Material& material) {
 bool CanCastShadow(const Material& material) {
     if (material.blend == Blend::Alpha) return material.color.a >= kLeastShadowAlpha && !material.texture;
     return material.blend != Blend::Additive;
+}
+
+/// The rectangle that two triangles of four corners tile exactly, if they do.
+std::optional<Rect> RectangleOf(std::span<const Vertex> vertices, std::span<const std::uint32_t, 6> corners) {
+    Rect rect{Vec2(vertices[corners[0]].position), Vec2(vertices[corners[0]].position)};
+    for (const std::uint32_t corner : corners) {
+        const Vec2 at(vertices[corner].position);
+        rect = {glm::min(rect.min, at), glm::max(rect.max, at)};
+    }
+    const auto cornerOf = [&](std::uint32_t index) {
+        const Vec2 at(vertices[index].position);
+        const bool onX = at.x == rect.min.x || at.x == rect.max.x, onY = at.y == rect.min.y || at.y == rect.max.y;
+        return onX && onY ? (at.x == rect.max.x ? 1 : 0) + (at.y == rect.max.y ? 2 : 0) : -1;
+    };
+    // Each triangle leaves out one corner; they cover the whole when those two are opposite.
+    int missing[2] = {0, 0};
+    for (int triangle = 0; triangle < 2; ++triangle) {
+        int seen = 0;
+        for (int i = 0; i < 3; ++i) {
+            const int corner = cornerOf(corners[triangle * 3 + i]);
+            if (corner < 0) return {};
+            seen |= 1 << corner;
+        }
+        if (std::popcount(static_cast<unsigned>(seen)) != 3) return {};
+        missing[triangle] = std::countr_zero(static_cast<unsigned>(~seen & 0xF));
+    }
+    if ((missing[0] ^ missing[1]) != 3 || rect.min.x >= rect.max.x || rect.min.y >= rect.max.y) return {};
+    return rect;
+}
+
+/// Whether every texel that the uv of `corners` can sample is opaque. Only small patches are looked at, such as the
+/// plain texels under a filled panel.
+bool SamplesOnlyOpaque(const Texture& texture, std::span<const Vertex> vertices,
+                       std::span<const std::uint32_t, 6> corners) {
+    constexpr int kMostTexels = 64;
+    if (texture.portrait()) return false;
+    Vec2 low = vertices[corners[0]].uv, high = low;
+    for (const std::uint32_t corner : corners) {
+        low = glm::min(low, vertices[corner].uv);
+        high = glm::max(high, vertices[corner].uv);
+    }
+    // With the texels beside them, which filtering reads too.
+    const Vec2 size(texture.width(), texture.height());
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor(low * size - 0.5f)), 0);
+    const glm::ivec2 last = glm::min(glm::ivec2(glm::ceil(high * size + 0.5f)), glm::ivec2(size) - 1);
+    if (glm::any(glm::greaterThan(first, last)) || (last.x - first.x + 1) * (last.y - first.y + 1) > kMostTexels)
+        return false;
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            if (texture.At(x, y).a != 255) return false;
+        }
+    }
+    return true;
 }
 
 Bounds BoundsOf(std::span<const Vertex> vertices) {
@@ -43,6 +98,7 @@ void DrawQueue::Begin(const Viewpoint& viewpoint) {
     SetLayer(0, viewpoint.lens.farPlane);
     surfaces_.clear();
     overlayRuns_.clear();
+    solidOverlay_.clear();
     world_.Clear();
     overlay_.Clear();
 }
@@ -105,6 +161,21 @@ void DrawQueue::AddOverlay(std::span<const Vertex> vertices, std::span<const std
     if (overlayRuns_.empty() || !continues(overlayRuns_.back())) overlayRuns_.push_back(run);
     overlayRuns_.back().indexCount += indices.size();
     overlay_.Append(vertices, indices);
+    if (blend != Blend::Additive && !clip) FindSolidRectangles(vertices, indices, texture.get());
+}
+
+void DrawQueue::FindSolidRectangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                                    const Texture* texture) {
+    // Only large ones are worth the world's while; the canvas draws them as two triangles in a row.
+    constexpr float kLeastArea = 100 * 100;
+    for (std::size_t first = 0; first + 6 <= indices.size(); first += 3) {
+        const std::span<const std::uint32_t, 6> corners = indices.subspan(first).first<6>();
+        const bool opaque = std::ranges::all_of(corners, [&](std::uint32_t i) { return vertices[i].color.a == 255; });
+        if (!opaque) continue;
+        const std::optional<Rect> rect = RectangleOf(vertices, corners);
+        if (!rect || rect->size().x * rect->size().y < kLeastArea) continue;
+        if (!texture || SamplesOnlyOpaque(*texture, vertices, corners)) solidOverlay_.push_back(*rect);
+    }
 }
 
 Surface* DrawQueue::AddSurface(const Bounds& bounds, const Material& material, Vec3 sortPoint, bool castsShadow) {

@@ -73,6 +73,8 @@ public:
     const TriangleStream& worldTriangles() const { return world_; }
     std::span<const OverlayRun> overlayRuns() const { return overlayRuns_; }
     const TriangleStream& overlayTriangles() const { return overlay_; }
+    /// Plain rectangles of the overlay, in canvas units, that nothing shows through.
+    std::span<const Rect> solidOverlay() const { return solidOverlay_; }
 
 private:
     bool IsInRange(const Bounds& bounds) const;
@@ -80,6 +82,8 @@ private:
     Surface* AddSurface(const Bounds& bounds, const Material& material, Vec3 sortPoint, bool castsShadow);
     Look LookOf(const Material& material, const Bounds& bounds);
     void AttachTriangles(Surface& surface, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+    void FindSolidRectangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                             const Texture* texture);
 
     Device& device_;
     Viewpoint viewpoint_;
@@ -87,6 +91,7 @@ private:
     std::optional<float> layerDistance_;
     std::vector<Surface> surfaces_;
     std::vector<OverlayRun> overlayRuns_;
+    std::vector<Rect> solidOverlay_;
     TriangleStream world_, overlay_;
     LiquidSlicer slicer_;
 };

@@ -42,7 +42,7 @@ FrameStats Pipeline::Draw(glm::ivec2 windowSize, const std::function<void(DrawLi
 
     painter_.Prepare();
     DrawShadows();
-    DrawWorld(true);
+    DrawWorld(true, ShownWorld());
     DrawOverlay();
     return device_.stats;
 }
@@ -56,7 +56,7 @@ Texture Pipeline::Photograph(glm::ivec2 windowSize, PhotoOptions options) {
     Gather(Camera::Main());
     painter_.Prepare();
     DrawShadows();
-    DrawWorld(!options.clearBackground);
+    DrawWorld(!options.clearBackground, {Vec2{0}, Vec2{1}});
 
     Texture photo(size.x, size.y);
     std::ranges::transform(picture_->Read(), photo.Edit().begin(), [&](Color32 pixel) {
@@ -118,7 +118,28 @@ void Pipeline::DrawShadows() {
     BindTexture(kShadowMapUnit, shadowMap_->texture());
 }
 
-void Pipeline::DrawWorld(bool withSky) {
+Rect Pipeline::ShownWorld() const {
+    // The rows between solid strips of the overlay that run from side to side, such as a banner.
+    Rect shown{Vec2{0}, Screen::Size()};
+    bool narrowed = true;
+    while (narrowed) {
+        narrowed = false;
+        for (const Rect& solid : queue_.solidOverlay()) {
+            if (solid.min.x > 0 || solid.max.x < shown.max.x) continue;
+            if (solid.min.y <= shown.min.y && solid.max.y > shown.min.y) {
+                shown.min.y = solid.max.y;
+                narrowed = true;
+            } else if (solid.max.y >= shown.max.y && solid.min.y < shown.max.y) {
+                shown.max.y = solid.min.y;
+                narrowed = true;
+            }
+        }
+    }
+    if (shown.min.y >= shown.max.y) return {};
+    return {shown.min / Screen::Size(), shown.max / Screen::Size()};
+}
+
+void Pipeline::DrawWorld(bool withSky, const Rect& shown) {
     LayerMask layers = kAllLayers;
     for (const RenderPass* pass : RenderPass::All()) layers &= ~pass->ownLayers();
 
@@ -127,11 +148,18 @@ void Pipeline::DrawWorld(bool withSky) {
     Target::ClearDepth();
     // The sky covers whatever the world does not, so with it the colour needs no clearing.
     if (!withSky) Target::ClearColor(kBlack.WithAlpha(0));
+    // Rounded outwards: a row that the overlay hides only in part is drawn.
+    const Vec2 size(scene.size());
+    const Rect pixels{glm::floor(shown.min * size), glm::ceil(shown.max * size)};
+    Scissor(pixels);
     painter_.DrawOpaque(layers);
     if (withSky) painter_.DrawSky();
+    // The added passes draw all that they cover, since a blur reaches beyond it.
     passes_.Run(RenderPass::Stage::AfterOpaque, scene, *picture_);
+    Scissor(pixels);
     painter_.DrawBlended(layers);
     passes_.Run(RenderPass::Stage::AfterBlended, scene, *picture_);
+    glDisable(GL_SCISSOR_TEST);
     if (multisampled_) multisampled_->CopyTo(*picture_, GL_COLOR_BUFFER_BIT);
 }
 

@@ -23,7 +23,10 @@ private:
     Viewpoint ViewpointOf(const Camera* camera) const;
     void Gather(const Camera* camera);
     void DrawShadows();
-    void DrawWorld(bool withSky);
+    /// The share of the picture that the overlay leaves open to the world.
+    Rect ShownWorld() const;
+    /// Only `shown` of it, a share of the picture, but all of what the added passes draw.
+    void DrawWorld(bool withSky, const Rect& shown);
     void DrawOverlay();
 
     GraphicsQuality quality_;
