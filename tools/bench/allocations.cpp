@@ -10,10 +10,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <new>
-#include <ranges>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <cxxabi.h>
@@ -179,11 +180,13 @@ void PrintAllocationSites(int frames, int count) {
         sites[site] += times;
     }
     std::vector<std::pair<int, std::vector<std::string>>> ranked;
+    ranked.reserve(sites.size());
     for (const auto& [site, times] : sites) ranked.emplace_back(times, site);
     std::ranges::sort(ranked, std::greater{});
 
     fmt::print("{} allocations in {} frames; the sites that made the most, with how many a frame:\n", noted, frames);
-    for (const auto& [times, site] : ranked | std::views::take(count)) {
+    if (std::cmp_greater(ranked.size(), count)) ranked.resize(std::max(count, 0));
+    for (const auto& [times, site] : ranked) {
         fmt::print("{:8.1f}", static_cast<double>(times) / std::max(frames, 1));
         for (const std::string& name : site) fmt::print("  {}\n        ", name.substr(0, 150));
         fmt::print("\n");
