@@ -1,4 +1,4 @@
-#include <ranges>
+#include <algorithm>
 
 #include "content/data/divisions.h"
 #include "events/leaderboard/leaderboard_in_game.h"
@@ -49,7 +49,7 @@ int PlaceAmong(const std::vector<int>& scores, int score, int playerCount) {
     }
     if (scores.back() > score) return playerCount + 1;
     if (scores.front() < score) return 1;
-    const int nearestAbove = *std::ranges::find_if(scores | std::views::reverse, [score](int s) { return s > score; });
+    const int nearestAbove = *std::find_if(scores.rbegin(), scores.rend(), [score](int s) { return s > score; });
     return 1 + static_cast<int>(std::ranges::find(scores, nearestAbove) - scores.begin());
 }
 
@@ -62,6 +62,7 @@ TEST(DivisionRanks, TiesGapsAndBothEndsPlaceThePlayer) {
         division.MaxScore = highest;
         division.GenerateRanks(lowest);
         std::vector<int> scores;
+        scores.reserve(playerCount + 2);
         for (int rank = 0; rank < playerCount + 2; ++rank) scores.push_back(division.GetScore(rank));
         ASSERT_TRUE(std::ranges::is_sorted(scores, std::greater{}));
 
