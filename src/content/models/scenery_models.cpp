@@ -1,6 +1,8 @@
 #include "content/models/scenery_models.h"
 
+#include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "content/models/scenery_props.h"
 
@@ -18,13 +20,13 @@ public:
 
     void Ground(Color color) { ground = color; }
 
-    /// Laid after all that stands on it: triangles are drawn in order, so the ground is then left unshaded wherever
-    /// something already hides it.
-    void LayGround() {
+    MeshPtr LayGround() const {
+        MeshBuilder land;
         for (int plot = 0; plot < kPlotsPerSide; ++plot) {
-            model.Plane({kLandWidth, kPlotLength},
-                        {.at = {0, 0, kPlotLength * (static_cast<float>(plot) + 0.5f)}, .color = ground});
+            land.Plane({kLandWidth, kPlotLength},
+                       {.at = {0, 0, kPlotLength * (static_cast<float>(plot) + 0.5f)}, .color = ground});
         }
+        return land.Build();
     }
 
     /// Calls `fill` with a place on each plot between two distances from the runway's middle, and the plot's number.
@@ -101,7 +103,43 @@ void FillPark(Stretch& land) {
     land.Plots(16, 30, [&](Vec3 at, int number) { number % 3 == 0 ? land.House(at, 1.4f) : land.Tree(at, 1.6f); });
 }
 
-MeshPtr MakeStretch(Place place, int index) {
+/// The plot, counted along both sides, in which a triangle lies by its middle.
+int PlotOf(Vec3 middle) {
+    const int plot = std::clamp(static_cast<int>(std::floor(middle.z / kPlotLength)), 0, kPlotsPerSide - 1);
+    return middle.x < 0 ? plot : kPlotsPerSide + plot;
+}
+
+/// Cuts a model into one mesh for each plot, each with only the vertices that its triangles use.
+std::vector<MeshPtr> CutIntoPlots(const Mesh& model) {
+    struct Cut {
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        std::unordered_map<std::uint32_t, std::uint32_t> renumbered;
+    };
+    std::vector<Cut> cuts(2 * kPlotsPerSide);
+    const std::span<const Vertex> vertices = model.vertices();
+    const std::span<const std::uint32_t> indices = model.indices();
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const std::span<const std::uint32_t, 3> corners = indices.subspan(first).first<3>();
+        Vec3 middle{0};
+        for (const std::uint32_t corner : corners) middle += vertices[corner].position / 3.f;
+        Cut& cut = cuts[PlotOf(middle)];
+        for (const std::uint32_t corner : corners) {
+            const auto [at, added] =
+                cut.renumbered.try_emplace(corner, static_cast<std::uint32_t>(cut.vertices.size()));
+            if (added) cut.vertices.push_back(vertices[corner]);
+            cut.indices.push_back(at->second);
+        }
+    }
+    std::vector<MeshPtr> plots;
+    for (Cut& cut : cuts) {
+        if (!cut.indices.empty())
+            plots.push_back(std::make_shared<const Mesh>(std::move(cut.vertices), std::move(cut.indices)));
+    }
+    return plots;
+}
+
+SceneryStretchModels MakeStretch(Place place, int index) {
     Stretch land(static_cast<int>(place) * kSceneryStretches + index);
     switch (place) {
         case Place::Seaside: FillSeaside(land); break;
@@ -110,17 +148,16 @@ MeshPtr MakeStretch(Place place, int index) {
         case Place::Park: FillPark(land); break;
     }
     land.Clouds();
-    land.LayGround();
-    return land.model.Build();
+    return {.plots = CutIntoPlots(*land.model.Build()), .ground = land.LayGround()};
 }
 
 }  // namespace
 
-const MeshPtr& SceneryStretch(Place place, int index) {
-    static std::map<std::pair<Place, int>, MeshPtr> made;
-    MeshPtr& mesh = made[{place, index}];
-    if (!mesh) mesh = MakeStretch(place, index);
-    return mesh;
+const SceneryStretchModels& SceneryStretch(Place place, int index) {
+    static std::map<std::pair<Place, int>, SceneryStretchModels> made;
+    SceneryStretchModels& models = made[{place, index}];
+    if (!models.ground) models = MakeStretch(place, index);
+    return models;
 }
 
 }  // namespace sudsway::content

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/render/mesh.h"
 
 namespace sudsway::content {
@@ -13,6 +15,14 @@ inline constexpr float kSceneryLength = 44;
 inline constexpr int kSceneryStretches = 5;
 
 /// One of kSceneryStretches different stretches of land and sky on both sides of the runway, from z 0 on.
-const MeshPtr& SceneryStretch(Place place, int index);
+struct SceneryStretchModels {
+    /// What stands on the land, in one piece for each plot on each side, so that the pieces beside or behind the
+    /// camera are not drawn.
+    std::vector<MeshPtr> plots;
+    /// Drawn after the plots, so that it is not shaded where something already hides it.
+    MeshPtr ground;
+};
+
+const SceneryStretchModels& SceneryStretch(Place place, int index);
 
 }  // namespace sudsway::content

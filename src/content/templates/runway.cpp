@@ -94,8 +94,12 @@ void AddScenery(Node& scene) {
 
     AddDriftingCloud(scene);
     land.Add<level::Treadmill>().length = kSceneryLength;
-    for (int i = 0; i < kSceneryStretches; ++i)
-        AddUnshadowing(land, "Stretch", SceneryStretch(sky.place, i), {.gloss = 0});
+    for (int i = 0; i < kSceneryStretches; ++i) {
+        const SceneryStretchModels& models = SceneryStretch(sky.place, i);
+        Node& stretch = land.AddChild("Stretch");
+        for (const MeshPtr& plot : models.plots) AddUnshadowing(stretch, "Plot", plot, {.gloss = 0});
+        AddUnshadowing(stretch, "Ground", models.ground, {.gloss = 0});
+    }
 }
 
 }  // namespace sudsway::content
