@@ -31,6 +31,8 @@ private:
     struct Temporary {
         Target target;
         bool taken = false;
+        /// The target whose depth this one tests against, if any; a blit into it ignores that depth.
+        const Target* depth = nullptr;
     };
 
     const Target& Find(RenderTarget target) const { return temporaries_.at(static_cast<int>(target)).target; }
@@ -43,8 +45,8 @@ private:
     WorldPainter& painter_;
     const Target* scene_ = nullptr;
     const Target* plain_ = nullptr;
-    /// Within (0, 0) to (1, 1).
-    Rect area_;
+    /// Within (0, 0) to (1, 1): where the pass draws, and what its shaders may read.
+    Rect area_, read_;
     std::deque<Temporary> temporaries_;
 };
 
