@@ -38,17 +38,25 @@ RenderTarget PassRunner::GetTemporary(int downsample) {
     const std::size_t index = std::ranges::find_if(temporaries_, fits) - temporaries_.begin();
     if (index == temporaries_.size()) temporaries_.push_back({Target(Target::Kind::Color, wanted)});
 
-    // Beyond the area of the pass, as far as a blur reads.
+    // Cleared when it is first drawn into or read, so that software GL does not start on it apart.
     Temporary& temporary = temporaries_[index];
     temporary.taken = true;
-    temporary.target.Bind();
-    Scissor({read_.min * Vec2(wanted), read_.max * Vec2(wanted)});
-    Target::ClearColor(kClear);
+    temporary.cleared = false;
     return static_cast<RenderTarget>(index);
 }
 
+void PassRunner::Clear(Temporary& temporary) const {
+    if (temporary.cleared) return;
+    // Beyond the area of the pass, as far as a blur reads.
+    const Vec2 size(temporary.target.size());
+    temporary.target.Bind();
+    Scissor({read_.min * size, read_.max * size});
+    Target::ClearColor(kClear);
+    temporary.cleared = true;
+}
+
 void PassRunner::DrawLayers(LayerMask layers, RenderTarget target) {
-    Temporary& temporary = temporaries_.at(static_cast<int>(target));
+    Temporary& temporary = Find(target);
     const Target& into = temporary.target;
     if (into.size() != size())
         throw std::invalid_argument("Layers can only be drawn into a target of the camera's size");
@@ -58,6 +66,7 @@ void PassRunner::DrawLayers(LayerMask layers, RenderTarget target) {
         into.BorrowDepth(plain_);
         temporary.depth = plain_;
     }
+    Clear(temporary);
     Enter(into);
     painter_.DrawOpaque(layers);
     painter_.DrawBlended(layers);
@@ -66,12 +75,17 @@ void PassRunner::DrawLayers(LayerMask layers, RenderTarget target) {
 void PassRunner::Blit(RenderTarget from, RenderTarget to, std::string_view shader,
                       std::initializer_list<ShaderFloat> uniforms) {
     if (from == to) throw std::invalid_argument("A target cannot be blitted onto itself");
-    Enter(Find(to));
+    // One read before anything was drawn into it is clear too.
+    Clear(Find(from));
+    Temporary& into = Find(to);
+    Clear(into);
+    Enter(into.target);
     glDisable(GL_BLEND);
     Filter(from, shader, uniforms);
 }
 
 void PassRunner::Composite(RenderTarget from, std::string_view shader, std::initializer_list<ShaderFloat> uniforms) {
+    Clear(Find(from));
     Enter(*scene_);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -84,7 +98,7 @@ void PassRunner::Enter(const Target& target) const {
 }
 
 void PassRunner::Filter(RenderTarget from, std::string_view shader, std::initializer_list<ShaderFloat> uniforms) {
-    const Target& source = Find(from);
+    const Target& source = Find(from).target;
     const Program& program = device_.shaders.Use("screen", shader);
     program.Set("uTexelSize", 1.f / Vec2(source.size()));
     for (const ShaderFloat& uniform : uniforms) program.Set(uniform.name, uniform.value);

@@ -30,12 +30,14 @@ public:
 private:
     struct Temporary {
         Target target;
-        bool taken = false;
+        bool taken = false, cleared = false;
         /// The target whose depth this one tests against, if any; a blit into it ignores that depth.
         const Target* depth = nullptr;
     };
 
-    const Target& Find(RenderTarget target) const { return temporaries_.at(static_cast<int>(target)).target; }
+    Temporary& Find(RenderTarget target) { return temporaries_.at(static_cast<int>(target)); }
+    /// Clears a temporary that was handed out but not yet cleared, and leaves it bound if it does.
+    void Clear(Temporary& temporary) const;
     /// Binds a target, with drawing limited to the area of the pass.
     void Enter(const Target& target) const;
     void Filter(RenderTarget from, std::string_view shader, std::initializer_list<ShaderFloat> uniforms);
