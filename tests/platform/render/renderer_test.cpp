@@ -221,6 +221,15 @@ TEST_F(RendererTest, AnAddedPassDrawsItsLayersBehindWhatIsNearer) {
         EXPECT_THAT(At({0, 0.6f, 10}), LooksLike(kGreen));
         for (const float edge : {0.95f, 1.05f}) EXPECT_THAT(At({edge, -0.5f, 10}), LooksLike(Color{0.5f, 0, 0}));
 
+        // Moved within the pass's area, which another blob holds open, it leaves nothing behind.
+        Node& other = Put(quad, {2.5f, -3, 10}, Flat(kRed)).node().SetLayer(BlurPass::kLayer);
+        blob.SetPosition({-2, 0, 10});
+        Draw();
+        EXPECT_THAT(At({0.5f, -0.5f, 10}), LooksLike(kBlack));
+        EXPECT_THAT(At({-2, -0.5f, 10}), LooksLike(kRed));
+        other.Destroy();
+        blob.SetPosition({0, 0, 10});
+
         blob.SetActive(false);
         EXPECT_LE(Draw().drawCalls, withBlob.drawCalls - 3);
         EXPECT_THAT(At({0, -0.5f, 10}), LooksLike(kBlack));

@@ -9,7 +9,7 @@ void PassRunner::Run(RenderPass::Stage stage, const Target& scene, const Target&
     plain_ = &plain;
     for (RenderPass* pass : RenderPass::All()) {
         if (pass->stage != stage) continue;
-        area_ = {Vec2{0}, Vec2{1}};
+        area_ = read_ = {Vec2{0}, Vec2{1}};
         for (Temporary& temporary : temporaries_) temporary.taken = false;
         Guarded("a render pass", [&] { pass->Execute(*this); });
     }
@@ -27,6 +27,8 @@ bool PassRunner::RestrictTo(LayerMask layers, float marginPixels) {
     const bool any = covered.min.x < covered.max.x && covered.min.y < covered.max.y;
     const Vec2 margin = marginPixels / Vec2(size());
     area_ = any ? Rect{covered.min - margin, covered.max + margin} : Rect{};
+    // What the area's edge reads reaches as far again beyond it.
+    read_ = any ? Rect{area_.min - margin, area_.max + margin} : Rect{};
     return any;
 }
 
@@ -36,36 +38,54 @@ RenderTarget PassRunner::GetTemporary(int downsample) {
     const std::size_t index = std::ranges::find_if(temporaries_, fits) - temporaries_.begin();
     if (index == temporaries_.size()) temporaries_.push_back({Target(Target::Kind::Color, wanted)});
 
-    // All of it, since a blur reads beyond the area of the pass.
+    // Cleared when it is first drawn into or read, so that software GL does not start on it apart.
     Temporary& temporary = temporaries_[index];
     temporary.taken = true;
-    temporary.target.Bind();
-    glDisable(GL_SCISSOR_TEST);
-    Target::ClearColor(kClear);
+    temporary.cleared = false;
     return static_cast<RenderTarget>(index);
 }
 
+void PassRunner::Clear(Temporary& temporary) const {
+    if (temporary.cleared) return;
+    // Beyond the area of the pass, as far as a blur reads.
+    const Vec2 size(temporary.target.size());
+    temporary.target.Bind();
+    Scissor({read_.min * size, read_.max * size});
+    Target::ClearColor(kClear);
+    temporary.cleared = true;
+}
+
 void PassRunner::DrawLayers(LayerMask layers, RenderTarget target) {
-    const Target& into = Find(target);
+    Temporary& temporary = Find(target);
+    const Target& into = temporary.target;
     if (into.size() != size())
         throw std::invalid_argument("Layers can only be drawn into a target of the camera's size");
-    Enter(into);
     if (scene_ != plain_) scene_->CopyTo(*plain_, GL_DEPTH_BUFFER_BIT);
-    into.BorrowDepth(plain_);
+    // The depth stays attached: changing a target's attachments costs software GL a wait for the rasteriser.
+    if (temporary.depth != plain_) {
+        into.BorrowDepth(plain_);
+        temporary.depth = plain_;
+    }
+    Clear(temporary);
+    Enter(into);
     painter_.DrawOpaque(layers);
     painter_.DrawBlended(layers);
-    into.BorrowDepth(nullptr);
 }
 
 void PassRunner::Blit(RenderTarget from, RenderTarget to, std::string_view shader,
                       std::initializer_list<ShaderFloat> uniforms) {
     if (from == to) throw std::invalid_argument("A target cannot be blitted onto itself");
-    Enter(Find(to));
+    // One read before anything was drawn into it is clear too.
+    Clear(Find(from));
+    Temporary& into = Find(to);
+    Clear(into);
+    Enter(into.target);
     glDisable(GL_BLEND);
     Filter(from, shader, uniforms);
 }
 
 void PassRunner::Composite(RenderTarget from, std::string_view shader, std::initializer_list<ShaderFloat> uniforms) {
+    Clear(Find(from));
     Enter(*scene_);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -78,7 +98,7 @@ void PassRunner::Enter(const Target& target) const {
 }
 
 void PassRunner::Filter(RenderTarget from, std::string_view shader, std::initializer_list<ShaderFloat> uniforms) {
-    const Target& source = Find(from);
+    const Target& source = Find(from).target;
     const Program& program = device_.shaders.Use("screen", shader);
     program.Set("uTexelSize", 1.f / Vec2(source.size()));
     for (const ShaderFloat& uniform : uniforms) program.Set(uniform.name, uniform.value);

@@ -30,10 +30,14 @@ public:
 private:
     struct Temporary {
         Target target;
-        bool taken = false;
+        bool taken = false, cleared = false;
+        /// The target whose depth this one tests against, if any; a blit into it ignores that depth.
+        const Target* depth = nullptr;
     };
 
-    const Target& Find(RenderTarget target) const { return temporaries_.at(static_cast<int>(target)).target; }
+    Temporary& Find(RenderTarget target) { return temporaries_.at(static_cast<int>(target)); }
+    /// Clears a temporary that was handed out but not yet cleared, and leaves it bound if it does.
+    void Clear(Temporary& temporary) const;
     /// Binds a target, with drawing limited to the area of the pass.
     void Enter(const Target& target) const;
     void Filter(RenderTarget from, std::string_view shader, std::initializer_list<ShaderFloat> uniforms);
@@ -43,8 +47,8 @@ private:
     WorldPainter& painter_;
     const Target* scene_ = nullptr;
     const Target* plain_ = nullptr;
-    /// Within (0, 0) to (1, 1).
-    Rect area_;
+    /// Within (0, 0) to (1, 1): where the pass draws, and what its shaders may read.
+    Rect area_, read_;
     std::deque<Temporary> temporaries_;
 };
 
