@@ -136,7 +136,7 @@ public:
 TEST_F(RopeTest, AChainIsCoarserOnlyFarFromTheEyeAndKeepsItsLinksSize) {
     auto& chain = rope->node().Add<RopeRenderer>();
     chain.style = RopeRenderer::Style::Chain;
-    chain.radius = 0.03f;
+    chain.radius = 0.02f;
     game.Run(1);
     LinkRecording list;
     list.eye.position = {-1.5f, 2, 0};

@@ -13,7 +13,7 @@ constexpr float kLinkBend = 0.8f;
 constexpr float kLinkWire = 0.36f;
 constexpr float kLinkPitch = 2 * (kLinkHalfStraight + kLinkBend - kLinkWire);
 /// Beyond this many radii from the camera a link's wire is a few pixels thick, and a coarser link looks the same.
-constexpr float kLinkDetailDistance = 70;
+constexpr float kLinkDetailDistance = 110;
 
 constexpr int kMostPieces = 96;
 /// Beyond this many radii from the camera a twist is too fine to see, and the rope is drawn plainly.
