@@ -163,7 +163,8 @@ void WorldPainter::BuildBatches() {
 
 void WorldPainter::DrawBatches(std::string_view shader) {
     if (batches_.empty()) return;
-    stream_.SetIndices(indices_, GL_STREAM_DRAW);
+    // Most calls draw meshes of their own, and then the frame's triangles need no copy.
+    if (!indices_.empty()) stream_.SetIndices(indices_, GL_STREAM_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, instances_.size() * sizeof(Instance), instances_.data(), GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);
