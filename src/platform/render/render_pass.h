@@ -29,8 +29,9 @@ public:
     /// The size of the camera's target in pixels.
     virtual glm::ivec2 size() const = 0;
 
-    /// Keeps what follows to the part of the picture that `layers` cover, widened by `marginPixels`; call it first.
-    /// False when nothing on them is in view, and so there is nothing to do.
+    /// Keeps what follows to the part of the picture that `layers` cover, widened by `marginPixels`, which is at least
+    /// as far as the pass's blits and composite read together; call it first. False when nothing on them is in view,
+    /// and so there is nothing to do.
     virtual bool RestrictTo(LayerMask layers, float marginPixels) = 0;
 
     /// A target cleared to (0, 0, 0, 0), of the camera's size divided by `downsample`.

@@ -83,9 +83,14 @@ void PassRunner::Blit(RenderTarget from, RenderTarget to, std::string_view shade
     if (from == to) throw std::invalid_argument("A target cannot be blitted onto itself");
     // One read before anything was drawn into it is clear too.
     Clear(Find(from));
+    // The blit covers all that the pass reads, so its target needs no clear of its own. Near the edge of that it reads
+    // beyond what the source holds, but nothing made there reaches the area: the steps of a pass read no further,
+    // together, than its margin.
     Temporary& into = Find(to);
-    Clear(into);
-    Enter(into.target);
+    into.cleared = true;
+    into.target.Bind();
+    const Vec2 size(into.target.size());
+    Scissor({read_.min * size, read_.max * size});
     glDisable(GL_BLEND);
     Filter(from, shader, uniforms);
 }
