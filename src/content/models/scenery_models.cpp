@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "content/models/scenery_props.h"
+#include "content/models/scenery_sight.h"
 
 namespace sudsway::content {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr float kLandWidth = 240;
 constexpr int kPlotsPerSide = 4;
 constexpr float kPlotLength = kSceneryLength / kPlotsPerSide;
+/// The running, washing, car wash and menu cameras all stand over the runway and between these heights over it.
+constexpr Lookout kOverRunway{.halfWidth = 6, .lowest = kLandDepth + 3, .highest = kLandDepth + 18};
 
 /// A stretch being filled: near and far plots on both sides, and small things scattered between.
 class Stretch : public SceneryProps {
@@ -148,7 +151,7 @@ SceneryStretchModels MakeStretch(Place place, int index) {
         case Place::Park: FillPark(land); break;
     }
     land.Clouds();
-    return {.plots = CutIntoPlots(*land.model.Build()), .ground = land.LayGround()};
+    return {.plots = CutIntoPlots(*KeepSeen(*land.model.Build(), kOverRunway)), .ground = land.LayGround()};
 }
 
 }  // namespace

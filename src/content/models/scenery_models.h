@@ -13,6 +13,8 @@ enum class Place { Seaside, Desert, Rooftops, Park };
 inline constexpr float kLandDepth = 6;
 inline constexpr float kSceneryLength = 44;
 inline constexpr int kSceneryStretches = 5;
+/// The depth at which the fog hides the land whole, short of the last stretch's far end.
+inline constexpr float kSceneryFogEnd = kSceneryLength * (kSceneryStretches - 1) - 10;
 
 /// One of kSceneryStretches different stretches of land and sky on both sides of the runway, from z 0 on.
 struct SceneryStretchModels {
