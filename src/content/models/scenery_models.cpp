@@ -52,9 +52,14 @@ public:
         }
     }
 
-    void Clouds() {
-        for (const float side : {-1.f, 1.f})
+    std::vector<MeshPtr> Clouds(const Lookout& lookout) {
+        std::vector<MeshPtr> clouds;
+        for (const float side : {-1.f, 1.f}) {
+            model = {};
             Cloud({side * chance.Range(14.f, 36.f), chance.Range(20.f, 32.f), chance.Range(0.f, kSceneryLength)});
+            clouds.push_back(KeepSeen(*model.Build(), lookout));
+        }
+        return clouds;
     }
 
 private:
@@ -150,8 +155,8 @@ SceneryStretchModels MakeStretch(Place place, int index) {
         case Place::Rooftops: FillRooftops(land); break;
         case Place::Park: FillPark(land); break;
     }
-    land.Clouds();
-    return {.plots = CutIntoPlots(*KeepSeen(*land.model.Build(), kOverRunway)), .ground = land.LayGround()};
+    const MeshPtr plots = KeepSeen(*land.model.Build(), kOverRunway);
+    return {.plots = CutIntoPlots(*plots), .ground = land.LayGround(), .clouds = land.Clouds(kOverRunway)};
 }
 
 }  // namespace

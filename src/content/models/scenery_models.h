@@ -23,6 +23,8 @@ struct SceneryStretchModels {
     std::vector<MeshPtr> plots;
     /// Drawn after the plots, so that it is not shaded where something already hides it.
     MeshPtr ground;
+    /// One by one, apart from the plots: high in the sky, a cloud in the fog still stands out against the blue.
+    std::vector<MeshPtr> clouds;
 };
 
 const SceneryStretchModels& SceneryStretch(Place place, int index);

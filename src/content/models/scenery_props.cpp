@@ -7,6 +7,7 @@ namespace {
 
 constexpr Color kSand = Color::Hex(0xFFE3A6), kTrunk = Color::Hex(0xB9794A), kLeaf = Color::Hex(0x39BF5C);
 constexpr Color kCoral = Color::Hex(0xFF6F61), kGlass = Color::Hex(0x4F8FD9);
+constexpr float kRoundedCorniceReach = 15;
 /// Of its radius, the ball that a sphere of a few sides still holds whole between its flat faces.
 constexpr float kSurelyInside = 0.9f;
 
@@ -151,9 +152,17 @@ void SceneryProps::Lighthouse(Vec3 at) {
 void SceneryProps::Tower(Vec3 at, float height) {
     constexpr float kWidth = 7, kStorey = 2.2f;
     const Color wall = AnyOf({0xFFB8C9, 0xFFD9A8, 0xA9D4FF, 0xD9C4FF, 0xB6F0DC}), lit = Color::Hex(0xFFF6CF);
-    model.Box({kWidth, height, kWidth}, {.at = at + kUp * height / 2.f, .color = wall})
-        .RoundedBox({kWidth + 0.6f, 0.6f, kWidth + 0.6f}, 0.2f, {.at = at + kUp * height, .color = wall.Shaded(0.55f)},
-                    1);
+    model.Box({kWidth, height, kWidth}, {.at = at + kUp * height / 2.f, .color = wall});
+    // Away from the runway, the rounding of the cornice's upright corners is too small to see.
+    const Vec3 cornice{kWidth + 0.6f, 0.6f, kWidth + 0.6f};
+    const Piece rim{.at = at + kUp * height, .color = wall.Shaded(0.55f)};
+    if (std::abs(at.x) < kRoundedCorniceReach) {
+        model.RoundedBox(cornice, 0.2f, rim, 1);
+    } else {
+        const float half = cornice.x / 2;
+        model.Extrude({{-half, -half}, {half, -half}, {half, half}, {-half, half}}, cornice.y, 0.2f,
+                      {.at = rim.at, .euler = {90, 0, 0}, .color = rim.color});
+    }
 
     const float inward = -std::copysign(1.f, at.x);
     for (int storey = 1; static_cast<float>(storey) * kStorey < height; ++storey) {

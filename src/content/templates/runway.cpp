@@ -100,6 +100,7 @@ void AddScenery(Node& scene) {
         for (const MeshPtr& plot : models.plots)
             AddUnshadowing(stretch, "Plot", plot, {.gloss = 0}).node().SetLayer(core::layer::kScenery);
         AddUnshadowing(stretch, "Ground", models.ground, {.gloss = 0});
+        for (const MeshPtr& cloud : models.clouds) AddUnshadowing(stretch, "Cloud", cloud, {.gloss = 0});
     }
 }
 
