@@ -77,6 +77,49 @@ TEST_F(RendererTest, AFloorShowsItsOwnColourInTheSunAndIsShadedAndFogged) {
     EXPECT_THAT(At({0, 0, 160}), LooksLike(environment.horizonColor));
 }
 
+TEST_F(RendererTest, AShadowFollowsItsCasterAndLeavesNothingWhereItWas) {
+    const Color tile = Color::Hex(0xE3EAF4);
+    camera.node().SetPosition({0, 6, 0}).SetEuler({20, 0, 0});
+    environment.sunDirection = {1, -1, 0};
+    // A floor that casts would fill the whole map.
+    Put(MeshBuilder().Plane({400, 400}).Build(), {0, 0, 0}, {.color = tile}).castsShadow = false;
+    Node& ball = Put(MeshBuilder().Sphere(1).Build(), {-2.5f, 1.5f, 10}).node();
+    Draw();
+    EXPECT_LT(At({-0.8f, 0, 10}).r, tile.r - 0.15f);
+
+    ball.SetPosition({-2.5f, 1.5f, 14});
+    Draw();
+    EXPECT_THAT(At({-0.8f, 0, 10}), LooksLike(tile));
+    EXPECT_LT(At({-0.8f, 0, 14}).r, tile.r - 0.15f);
+}
+
+TEST_F(RendererTest, TheSkyPalesToItsHorizonAndHasItsColourBelowIt) {
+    environment.skyColor = kBlue;
+    environment.horizonColor = kRed;
+    struct View {
+        float pitch;
+        Color top;
+    };
+    // Raised, and lowered so far that no sky is left in view.
+    for (const View& view : {View{-20, kBlue}, View{60, kRed}}) {
+        camera.node().SetEuler({view.pitch, 0, 0});
+        Draw();
+        EXPECT_THAT(OnCanvas({540, 1910}), LooksLike(view.top)) << "pitched by " << view.pitch;
+        EXPECT_THAT(OnCanvas({540, 10}), LooksLike(kRed)) << "pitched by " << view.pitch;
+    }
+    camera.node().SetEuler({-20, 0, 0});
+    Draw();
+    const Color between = OnCanvas({540, 450});
+    EXPECT_GT(between.r, 0.1f);
+    EXPECT_GT(between.b, 0.1f);
+}
+
+TEST_F(RendererTest, WhatTheSceneHoldsIsMadeReadyBeforeItIsSeen) {
+    Put(quad, {0, 0, -10}, {.texture = std::make_shared<Texture>(4, 4, Color32::From(kRed))});
+    EXPECT_EQ(Draw().drawCalls, 1);
+    EXPECT_EQ(renderer->residentCount(), 2);
+}
+
 TEST_F(RendererTest, CopiesShareACallAndWhatCannotBeSeenCostsNothing) {
     environment.shadowDistance = 0;
     camera.layerDistances[3] = 15;
@@ -184,14 +227,16 @@ TEST_F(RendererTest, APortraitFillsItsFrameOnAClearBackgroundAndIsPaintedOnce) {
     const TexturePtr portrait = Portrait{.parts = {{ball, Flat(kRed)}}}.ToTexture();
     Put(quad, {0, 0, 1}, Flat(kBlue));
     const auto show = [&](DrawList& list) { AddPanel(list, {{0, 0}, {1000, 1000}}, portrait); };
-    const FrameStats first = Draw(show);
+    Draw(show);
 
     for (const Vec2& inside : {Vec2{70, 500}, Vec2{930, 500}, Vec2{500, 70}, Vec2{500, 930}}) {
         EXPECT_THAT(OnCanvas(inside), LooksLike(kRed));
     }
     EXPECT_THAT(OnCanvas({15, 500}), LooksLike(kBlue));
     EXPECT_THAT(OnCanvas({100, 100}), LooksLike(kBlue));
-    EXPECT_LT(Draw(show).drawCalls, first.drawCalls);
+    // Once painted, it costs one call of the overlay.
+    const int withoutIt = Draw().drawCalls;
+    EXPECT_EQ(Draw(show).drawCalls, withoutIt + 1);
 }
 
 class BlurPass final : public RenderPass {

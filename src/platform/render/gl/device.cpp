@@ -50,8 +50,12 @@ GLuint Device::TextureOf(const TexturePtr& texture) {
 
 Device::TextureCopy Device::Upload(const TexturePtr& texture) {
     std::vector<Color32> painted;
-    if (texture->portrait())
+    if (texture->portrait()) {
+        // A portrait is painted once, and in full.
+        const bool wasRehearsing = std::exchange(rehearsing, false);
         painted = PaintPortrait(*this, *texture->portrait(), {texture->width(), texture->height()});
+        rehearsing = wasRehearsing;
+    }
 
     TextureCopy copy{{}, texture, texture->filter, texture->wrap};
     BindTexture(kColorUnit, copy.object);
@@ -68,6 +72,11 @@ void Device::Sweep() {
 }
 
 void Device::DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::size_t instanceCount) {
+    if (rehearsing) {
+        constexpr std::size_t kOneTriangle = 3;
+        indexCount = std::min(indexCount, kOneTriangle);
+        instanceCount = std::min<std::size_t>(instanceCount, 1);
+    }
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)),
                             instanceCount);
     ++stats.drawCalls;

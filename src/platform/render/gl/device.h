@@ -12,6 +12,10 @@ class Device {
 public:
     Shaders shaders;
     FrameStats stats;
+    /// While a scene loads, everything that it holds is drawn once with one triangle a call, into the same targets
+    /// and with the same state as later, so that software GL builds its programs for that state then and not in the
+    /// first frame that shows it.
+    bool rehearsing = false;
 
     /// These upload what is new or was edited. The result stays valid until the next Sweep.
     const Geometry& GeometryOf(const MeshPtr& mesh);

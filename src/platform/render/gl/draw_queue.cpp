@@ -109,10 +109,12 @@ void DrawQueue::SetLayer(int layer, std::optional<float> distance) {
 }
 
 bool DrawQueue::IsInRange(const Bounds& bounds) const {
+    if (device_.rehearsing) return true;
     return layerDistance_ && viewpoint_.NearestDepth(bounds) <= *layerDistance_;
 }
 
 bool DrawQueue::IsVisible(const Bounds& worldBounds) const {
+    if (device_.rehearsing) return true;
     return IsInRange(worldBounds) && viewpoint_.frustum.Touches(worldBounds);
 }
 
@@ -180,8 +182,9 @@ void DrawQueue::FindSolidRectangles(std::span<const Vertex> vertices, std::span<
 
 Surface* DrawQueue::AddSurface(const Bounds& bounds, const Material& material, Vec3 sortPoint, bool castsShadow) {
     if (!IsInRange(bounds) || (IsBlended(material) && material.color.a <= 0)) return nullptr;
-    const bool seen = viewpoint_.frustum.Touches(bounds);
-    castsShadow = castsShadow && CanCastShadow(material) && viewpoint_.MayShadeView(bounds);
+    const bool seen = device_.rehearsing || viewpoint_.frustum.Touches(bounds);
+    castsShadow = castsShadow && CanCastShadow(material) &&
+                  ((device_.rehearsing && viewpoint_.shadowVolume) || viewpoint_.MayShadeView(bounds));
     if (!seen && !castsShadow) return nullptr;
 
     float distance = glm::distance(sortPoint, viewpoint_.view.position);

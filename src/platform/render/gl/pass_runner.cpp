@@ -18,6 +18,12 @@ void PassRunner::Run(RenderPass::Stage stage, const Target& scene, const Target&
 }
 
 bool PassRunner::RestrictTo(LayerMask layers, float marginPixels) {
+    if (device_.rehearsing) {
+        // A corner is enough to build what the pass needs.
+        constexpr float kRehearsedPixels = 8;
+        area_ = read_ = {Vec2{0}, Vec2{kRehearsedPixels} / Vec2(size())};
+        return true;
+    }
     Rect covered{Vec2{1}, Vec2{0}};
     for (const Surface& surface : queue_.surfaces()) {
         if (!surface.seen || !(surface.layer & layers)) continue;

@@ -33,9 +33,14 @@ Pipeline::Pipeline(GraphicsQuality quality) : quality_(quality) {
 }
 
 FrameStats Pipeline::Draw(glm::ivec2 windowSize, const std::function<void(DrawList&)>& addOverlay) {
-    device_.stats = {};
     device_.Sweep();
+    device_.shaders.ForgetCurrent();
     FitTo(windowSize);
+    if (const int load = Scene::Current().loadCount(); load != rehearsedLoad_) {
+        rehearsedLoad_ = load;
+        Rehearse(addOverlay);
+    }
+    device_.stats = {};
 
     Gather(Camera::Main());
     if (addOverlay) addOverlay(queue_);
@@ -110,12 +115,49 @@ void Pipeline::Gather(const Camera* camera) {
     }
 }
 
+void Pipeline::Rehearse(const std::function<void(DrawList&)>& addOverlay) {
+    device_.rehearsing = true;
+    Gather(Camera::Main());
+    if (addOverlay) addOverlay(queue_);
+    painter_.Prepare();
+    DrawShadows();
+    DrawWorld(true, ShownWorld());
+    DrawOverlay();
+    device_.rehearsing = false;
+}
+
 void Pipeline::DrawShadows() {
     if (!queue_.viewpoint().shadowVolume) return;
     shadowMap_->Bind();
-    Target::ClearDepth();
-    painter_.DrawShadowCasters();
+    // Only where there were casters or are now: elsewhere the map stays clear from before.
+    const Rect area = ShadowArea();
+    const Rect cleared{glm::min(area.min, shadowArea_.min), glm::max(area.max, shadowArea_.max)};
+    shadowArea_ = area;
+    if (cleared.min.x < cleared.max.x && cleared.min.y < cleared.max.y) {
+        const Vec2 size(shadowMap_->size());
+        Scissor({cleared.min * size, cleared.max * size});
+        Target::ClearDepth();
+        glDisable(GL_SCISSOR_TEST);
+    }
+    if (area.min.x < area.max.x) painter_.DrawShadowCasters();
     BindTexture(kShadowMapUnit, shadowMap_->texture());
+}
+
+Rect Pipeline::ShadowArea() const {
+    const Mat4& toMap = queue_.viewpoint().uniforms.shadowMatrix;
+    Rect area{Vec2{1}, Vec2{0}};
+    for (const Surface& surface : queue_.surfaces()) {
+        if (!surface.castsShadow) continue;
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 corner = glm::mix(surface.bounds.min, surface.bounds.max, glm::bvec3(i & 1, i & 2, i & 4));
+            const Vec2 at(toMap * Vec4(corner, 1));
+            area = {glm::min(area.min, at), glm::max(area.max, at)};
+        }
+    }
+    if (area.min.x > area.max.x) return area;
+    // A texel more on each side, for rounding.
+    const Vec2 texel = Vec2{1} / Vec2(shadowMap_->size());
+    return {glm::clamp(area.min - texel, 0.f, 1.f), glm::clamp(area.max + texel, 0.f, 1.f)};
 }
 
 Rect Pipeline::ShownWorld() const {
@@ -145,15 +187,16 @@ void Pipeline::DrawWorld(bool withSky, const Rect& shown) {
 
     const Target& scene = multisampled_ ? *multisampled_ : *picture_;
     scene.Bind();
-    Target::ClearDepth();
-    // The sky covers whatever the world does not, so with it the colour needs no clearing.
-    if (!withSky) Target::ClearColor(kBlack.WithAlpha(0));
+    // What the world leaves open below the horizon is the sky's horizon colour, and clearing to it is cheaper than
+    // drawing it.
+    const Vec4 horizon = queue_.viewpoint().uniforms.horizonColor;
+    Target::ClearColorAndDepth(withSky ? Color{horizon.r, horizon.g, horizon.b} : kBlack.WithAlpha(0));
     // Rounded outwards: a row that the overlay hides only in part is drawn.
     const Vec2 size(scene.size());
     const Rect pixels{glm::floor(shown.min * size), glm::ceil(shown.max * size)};
     Scissor(pixels);
     painter_.DrawOpaque(layers);
-    if (withSky) painter_.DrawSky();
+    if (withSky) painter_.DrawSky(pixels, scene.size());
     // The added passes draw all that they cover, since a blur reaches beyond it.
     passes_.Run(RenderPass::Stage::AfterOpaque, scene, *picture_);
     Scissor(pixels);

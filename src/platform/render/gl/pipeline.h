@@ -22,7 +22,11 @@ private:
     void Resize(glm::ivec2 size);
     Viewpoint ViewpointOf(const Camera* camera) const;
     void Gather(const Camera* camera);
+    /// Draws all that the scene holds, one triangle a call; see Device::rehearsing.
+    void Rehearse(const std::function<void(DrawList&)>& addOverlay);
     void DrawShadows();
+    /// The part of the sun's map, from (0, 0) to (1, 1), that the casters of the queue cover.
+    Rect ShadowArea() const;
     /// The share of the picture that the overlay leaves open to the world.
     Rect ShownWorld() const;
     /// Only `shown` of it, a share of the picture, but all of what the added passes draw.
@@ -39,6 +43,10 @@ private:
     glm::ivec2 windowSize_{1}, corner_{0};
     /// The overlay order and the place in Drawable::All of each drawable.
     std::vector<std::pair<int, std::size_t>> submitOrder_;
+    /// Outside it the sun's map is clear. At first it holds anything.
+    Rect shadowArea_{Vec2{0}, Vec2{1}};
+    /// The scene load that was last rehearsed.
+    int rehearsedLoad_ = -1;
 };
 
 }  // namespace sudsway::platform::gl

@@ -75,13 +75,46 @@ Program::Program(std::string_view vertexName, std::string_view fragmentName, uns
     glUniform1i(Find("uShadowMap"), kShadowMapUnit);
     const GLuint block = glGetUniformBlockIndex(name_, "Frame");
     if (block != GL_INVALID_INDEX) glUniformBlockBinding(name_, block, kFrameBinding);
+    FindUniforms();
+}
+
+void Program::FindUniforms() {
+    GLint count = 0;
+    glGetProgramiv(name_, GL_ACTIVE_UNIFORMS, &count);
+    for (GLuint index = 0; index < static_cast<GLuint>(count); ++index) {
+        std::array<char, 256> name{};
+        GLint elements = 0;
+        GLenum type = 0;
+        glGetActiveUniform(name_, index, name.size(), nullptr, &elements, &type, name.data());
+        const GLint location = glGetUniformLocation(name_, name.data());
+        const std::array<GLenum, 4> sizes{GL_FLOAT, GL_FLOAT_VEC2, GL_FLOAT_VEC3, GL_FLOAT_VEC4};
+        const auto size = std::ranges::find(sizes, type) - sizes.begin() + 1;
+        if (location < 0 || elements != 1 || size > 4) continue;
+        // A uniform starts at zero, so that a zero needs no call either.
+        uniforms_.push_back({name.data(), location, static_cast<int>(size)});
+    }
+}
+
+void Program::Store(const char* uniform, const std::array<float, 4>& value) const {
+    const auto found = std::ranges::find(uniforms_, std::string_view(uniform), &Uniform::name);
+    if (found == uniforms_.end() || found->value == value) return;
+    found->value = value;
+    switch (found->size) {
+        case 1: glUniform1fv(found->location, 1, value.data()); break;
+        case 2: glUniform2fv(found->location, 1, value.data()); break;
+        case 3: glUniform3fv(found->location, 1, value.data()); break;
+        default: glUniform4fv(found->location, 1, value.data()); break;
+    }
 }
 
 const Program& Shaders::Use(std::string_view vertexName, std::string_view fragmentName, unsigned features) {
     auto variants = programs_.find(fragmentName);
     if (variants == programs_.end()) variants = programs_.try_emplace(std::string(fragmentName)).first;
-    const Program& program = variants->second.try_emplace(features, vertexName, fragmentName, features).first->second;
-    program.Use();
+    const auto [found, isNew] = variants->second.try_emplace(features, vertexName, fragmentName, features);
+    const Program& program = found->second;
+    // A new one was bound as it was built.
+    if (isNew || current_ != &program) program.Use();
+    current_ = &program;
     return program;
 }
 

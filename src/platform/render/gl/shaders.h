@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/gl/objects.h"
 
@@ -23,7 +24,8 @@ enum Feature : unsigned {
 /// The binding point of the uniform block in frame.glsl.
 inline constexpr GLuint kFrameBinding = 0;
 
-/// A linked pair of shaders. A uniform that it does not have is ignored.
+/// A linked pair of shaders. A uniform that it does not have is ignored, and one that already has the value is left
+/// alone: software GL copies all of a program's uniforms again for a draw after any of them changed.
 class Program {
 public:
     /// Throws when a file is missing or does not compile.
@@ -33,15 +35,27 @@ public:
     ~Program() { glDeleteProgram(name_); }
 
     void Use() const { glUseProgram(name_); }
-    void Set(const char* uniform, float value) const { glUniform1f(Find(uniform), value); }
-    void Set(const char* uniform, Vec2 value) const { glUniform2fv(Find(uniform), 1, &value.x); }
-    void Set(const char* uniform, Vec3 value) const { glUniform3fv(Find(uniform), 1, &value.x); }
-    void Set(const char* uniform, Vec4 value) const { glUniform4fv(Find(uniform), 1, &value.x); }
+    void Set(const char* uniform, float value) const { Store(uniform, {value, 0, 0, 0}); }
+    void Set(const char* uniform, Vec2 value) const { Store(uniform, {value.x, value.y, 0, 0}); }
+    void Set(const char* uniform, Vec3 value) const { Store(uniform, {value.x, value.y, value.z, 0}); }
+    void Set(const char* uniform, Vec4 value) const { Store(uniform, {value.x, value.y, value.z, value.w}); }
 
 private:
+    /// A float or vector uniform outside the uniform block, and what it holds.
+    struct Uniform {
+        std::string name;
+        GLint location;
+        int size;
+        std::array<float, 4> value{};
+    };
+
     GLint Find(const char* uniform) const { return glGetUniformLocation(name_, uniform); }
+    void FindUniforms();
+    void Store(const char* uniform, const std::array<float, 4>& value) const;
 
     GLuint name_;
+    /// Found once, since looking one up by name costs as much as setting it.
+    mutable std::vector<Uniform> uniforms_;
 };
 
 /// The programs of assets/shaders/, each variant compiled when it is first used.
@@ -49,9 +63,12 @@ class Shaders {
 public:
     /// A fragment shader always goes with the same vertex shader.
     const Program& Use(std::string_view vertexName, std::string_view fragmentName, unsigned features = 0);
+    /// For when something else may have bound a program.
+    void ForgetCurrent() { current_ = nullptr; }
 
 private:
     std::map<std::string, std::map<unsigned, Program>, std::less<>> programs_;
+    const Program* current_ = nullptr;
 };
 
 }  // namespace sudsway::platform::gl

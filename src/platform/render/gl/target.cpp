@@ -50,6 +50,12 @@ void Target::ClearDepth() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+void Target::ClearColorAndDepth(Color color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void Target::BorrowDepth(const Target* owner) const {
     Bind();
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, owner ? GLuint{owner->depth_} : 0);

@@ -26,6 +26,8 @@ public:
     /// Clears the bound target, within the scissor.
     static void ClearColor(Color color);
     static void ClearDepth();
+    /// Both at once, which costs no more than one of them.
+    static void ClearColorAndDepth(Color color);
 
     /// Binds this target to test against the depth of `owner`, or against none when that is null.
     void BorrowDepth(const Target* owner) const;

@@ -40,6 +40,21 @@ void Apply(const Look& look, const Program& program) {
 
 }  // namespace
 
+Rect SkyArea(Vec3 elevation) {
+    // The sky is plain horizon wherever the line of sight does not rise, and that side of the line is left out.
+    const auto rise = [&](Vec2 at) { return glm::dot(elevation, Vec3{at, 1}); };
+    const std::array<Vec2, 4> corners{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
+    Rect area{Vec2{1}, Vec2{0}};
+    const auto include = [&](Vec2 at) { area = {glm::min(area.min, at), glm::max(area.max, at)}; };
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
+        if (rise(from) > 0) include(from);
+        // Where the edge crosses the horizon.
+        if ((rise(from) > 0) != (rise(to) > 0)) include(Lerp(from, to, InverseLerp(rise(from), rise(to), 0)));
+    }
+    return area;
+}
+
 void WorldPainter::Prepare() {
     stream_.SetVertices(queue_.worldTriangles().vertices, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, uniformBuffer_);
@@ -75,11 +90,16 @@ void WorldPainter::DrawOpaque(LayerMask layers) {
     DrawBatches("surface");
 }
 
-void WorldPainter::DrawSky() {
+void WorldPainter::DrawSky(const Rect& pixels, glm::ivec2 size) {
     const Viewpoint& viewpoint = queue_.viewpoint();
     const Vec2 rise = Vec2{viewpoint.view.right.y, viewpoint.view.up.y} * viewpoint.lens.halfExtent;
-    device_.shaders.Use("screen", "sky")
-        .Set("uElevation", Vec3{rise * 2.f, viewpoint.view.forward.y - rise.x - rise.y});
+    const Vec3 elevation{rise * 2.f, viewpoint.view.forward.y - rise.x - rise.y};
+    Rect sky = SkyArea(elevation);
+    sky = {glm::max(sky.min * Vec2(size), pixels.min), glm::min(sky.max * Vec2(size), pixels.max)};
+    if (device_.rehearsing) sky = {Vec2{0}, Vec2{1}};
+    if (sky.min.x >= sky.max.x || sky.min.y >= sky.max.y) return;
+    Scissor(sky);
+    device_.shaders.Use("screen", "sky").Set("uElevation", elevation);
     SetBlend(Blend::Opaque);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -143,7 +163,8 @@ void WorldPainter::BuildBatches() {
 
 void WorldPainter::DrawBatches(std::string_view shader) {
     if (batches_.empty()) return;
-    stream_.SetIndices(indices_, GL_STREAM_DRAW);
+    // Most calls draw meshes of their own, and then the frame's triangles need no copy.
+    if (!indices_.empty()) stream_.SetIndices(indices_, GL_STREAM_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, instances_.size() * sizeof(Instance), instances_.data(), GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);
@@ -155,6 +176,12 @@ void WorldPainter::DrawBatches(std::string_view shader) {
         applied = &look;
         (surface->geometry ? *surface->geometry : stream_).BindInstanced(instanceBuffer_, batch.firstInstance);
         device_.DrawIndexed(batch.firstIndex, batch.indexCount, batch.instanceCount);
+        if (device_.rehearsing && (look.features & kLit) && queue_.viewpoint().shadowVolume) {
+            // A lit surface takes shadows near the camera and none beyond them, so it needs both.
+            Apply(look, device_.shaders.Use(shader, shader, look.features ^ kShadowed));
+            device_.DrawIndexed(batch.firstIndex, batch.indexCount, batch.instanceCount);
+            applied = nullptr;
+        }
     }
 }
 

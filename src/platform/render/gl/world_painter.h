@@ -4,6 +4,10 @@
 
 namespace sudsway::platform::gl {
 
+/// The part of the picture, from (0, 0) to (1, 1), where the sky is more than the horizon's colour, for a line of
+/// sight that rises by `elevation` dotted with (x, y, 1) there.
+Rect SkyArea(Vec3 elevation);
+
 /// Draws the surfaces of a queue into the bound target, in as few calls as their order allows.
 class WorldPainter {
 public:
@@ -14,8 +18,9 @@ public:
 
     void DrawShadowCasters();
     void DrawOpaque(LayerMask layers);
-    /// Fills what is still empty.
-    void DrawSky();
+    /// Fills what is still empty above the horizon, within `pixels` of a target of `size`. Below it, the sky has the
+    /// horizon's colour, which the target is cleared to.
+    void DrawSky(const Rect& pixels, glm::ivec2 size);
     void DrawBlended(LayerMask layers);
 
 private:
