@@ -1,6 +1,5 @@
 #include "content/models/scenery_sight.h"
 
-#include <cstring>
 #include <unordered_map>
 
 namespace sudsway::content {
@@ -9,18 +8,25 @@ namespace {
 /// How far a camera must be in front of a triangle's plane to see it: a face seen edge-on covers no pixel.
 constexpr float kEdgeOn = 1e-3f;
 
-/// A vertex by its bits, so that only corners that would draw alike are shared.
-struct VertexBits {
-    std::array<std::byte, sizeof(Vertex)> bits;
+/// What a corner draws with, apart from texture coordinates, so that only corners that draw alike are shared.
+struct VertexKey {
+    std::array<float, 6> numbers;
+    Color32 color;
 
-    static_assert(sizeof(Vertex) == 2 * sizeof(Vec3) + sizeof(Vec2) + sizeof(Color32), "no padding to compare");
-    explicit VertexBits(const Vertex& vertex) { std::memcpy(bits.data(), &vertex, sizeof(Vertex)); }
-    bool operator==(const VertexBits&) const = default;
+    explicit VertexKey(const Vertex& vertex)
+        : numbers{vertex.position.x, vertex.position.y, vertex.position.z,
+                  vertex.normal.x,   vertex.normal.y,   vertex.normal.z},
+          color(vertex.color) {}
+    bool operator==(const VertexKey&) const = default;
 };
 
-struct HashBits {
-    std::size_t operator()(const VertexBits& key) const {
-        return std::hash<std::string_view>{}({reinterpret_cast<const char*>(key.bits.data()), key.bits.size()});
+struct HashKey {
+    std::size_t operator()(const VertexKey& key) const {
+        std::size_t hash = std::hash<std::uint32_t>{}(static_cast<std::uint32_t>(key.color.r) << 24 |
+                                                      static_cast<std::uint32_t>(key.color.g) << 16 |
+                                                      static_cast<std::uint32_t>(key.color.b) << 8 | key.color.a);
+        for (const float number : key.numbers) hash = hash * 31 + std::hash<float>{}(number);
+        return hash;
     }
 };
 
@@ -42,7 +48,7 @@ bool MayBeSeen(const Lookout& lookout, Vec3 a, Vec3 b, Vec3 c) {
 MeshPtr KeepSeen(const Mesh& model, const Lookout& lookout) {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    std::unordered_map<VertexBits, std::uint32_t, HashBits> shared;
+    std::unordered_map<VertexKey, std::uint32_t, HashKey> shared;
     const std::span<const Vertex> corners = model.vertices();
     const std::span<const std::uint32_t> order = model.indices();
     for (std::size_t first = 0; first + 2 < order.size(); first += 3) {
@@ -53,7 +59,7 @@ MeshPtr KeepSeen(const Mesh& model, const Lookout& lookout) {
         for (const Vertex* corner : {&a, &b, &c}) {
             Vertex plain = *corner;
             plain.uv = Vec2{0};
-            const auto [at, added] = shared.try_emplace(VertexBits(plain), static_cast<std::uint32_t>(vertices.size()));
+            const auto [at, added] = shared.try_emplace(VertexKey(plain), static_cast<std::uint32_t>(vertices.size()));
             if (added) vertices.push_back(plain);
             indices.push_back(at->second);
         }
