@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/drawable.h"
 #include "support/test_app.h"
 
 namespace sudsway::platform {
@@ -143,6 +144,53 @@ TEST_F(RopeTest, MovesOnlyWhileListedAndNear) {
     camera.SetLocalZ(-10);
     game.Run(3);
     EXPECT_LT(rope->particles().back().y, -1);
+}
+
+/// Keeps each mesh that is added, with where it stands.
+class LinkRecording final : public DrawList {
+public:
+    struct Link {
+        MeshPtr mesh;
+        Vec3 at;
+    };
+    std::vector<Link> links;
+    View eye;
+
+    const View& view() const override { return eye; }
+    bool IsVisible(const Bounds&) const override { return true; }
+    void AddMesh(const MeshPtr& mesh, const Material&, const Mat4& world, bool) override {
+        links.push_back({mesh, Vec3(world[3])});
+    }
+    void AddTriangles(std::span<const Vertex>, std::span<const std::uint32_t>, const Material&, Vec3, bool) override {}
+    void AddOverlay(std::span<const Vertex>, std::span<const std::uint32_t>, const TexturePtr&, Blend,
+                    const std::optional<Rect>&) override {}
+};
+
+// Far links are drawn coarser. They must keep the size and place of the near ones, or a chain would shrink, gap or
+// jump where its links change.
+TEST_F(RopeTest, AChainIsCoarserOnlyFarFromTheEyeAndKeepsItsLinksSize) {
+    auto& chain = rope->node().Add<RopeRenderer>();
+    chain.style = RopeRenderer::Style::Chain;
+    chain.radius = 0.02f;
+    game.Run(1);
+    LinkRecording list;
+    list.eye.position = {-1.5f, 2, 0};
+    chain.Submit(list);
+    ASSERT_GT(list.links.size(), 20u);
+
+    const LinkRecording::Link& nearest = list.links.front();
+    const LinkRecording::Link& farthest = list.links.back();
+    EXPECT_LT(glm::distance(nearest.at, list.eye.position), 0.1f);
+    ASSERT_NE(nearest.mesh, farthest.mesh);
+    EXPECT_LT(farthest.mesh->indices().size(), nearest.mesh->indices().size() / 2);
+    // Facets round the ends and the wire differently, by a pixel where the coarse link is drawn.
+    const Bounds& fine = nearest.mesh->bounds();
+    const Bounds& coarse = farthest.mesh->bounds();
+    const Vec3 size = fine.max - fine.min;
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(coarse.min[axis], fine.min[axis], 0.06f * size[axis]) << axis;
+        EXPECT_NEAR(coarse.max[axis], fine.max[axis], 0.06f * size[axis]) << axis;
+    }
 }
 
 }  // namespace

@@ -11,8 +11,13 @@ constexpr int kSides = 14;
 
 /// The bottle's outline, `margin` outside the glass.
 std::vector<Vec2> Outline(float margin) {
-    std::vector<Vec2> outline{{0.6f, 0.03f}, {0.7f, 0.2f},   {0.7f, 0.7f},   {0.7f, 1.25f},
-                              {0.64f, 1.5f}, {0.46f, 1.72f}, {0.27f, 1.86f}, {0.24f, kBottleMouthHeight}};
+    std::vector<Vec2> outline{{0.6f, 0.03f},
+                              {0.7f, 0.2f},
+                              {0.7f, 1.25f},
+                              {0.64f, 1.5f},
+                              {0.46f, 1.72f},
+                              {0.27f, 1.86f},
+                              {0.24f, kBottleMouthHeight}};
     for (Vec2& point : outline) point.x += margin;
     return outline;
 }

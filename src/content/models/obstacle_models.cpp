@@ -135,13 +135,26 @@ MeshPtr MakeVacuumCleaner() {
     return model.Build();
 }
 
+/// A rounded rib round a drum of `radius`, in as many sides as the drum. Its inner half would be hidden in the drum,
+/// so it is turned from the outer half alone.
+void AddRib(MeshBuilder& model, float radius, float thickness, float y, int sides) {
+    constexpr int kSteps = 4;
+    std::vector<Vec2> profile;
+    for (int step = 0; step <= kSteps; ++step) {
+        const float angle = kPi * (static_cast<float>(step) / kSteps - 0.5f);
+        profile.push_back({radius + thickness * std::cos(angle), y + thickness * std::sin(angle)});
+    }
+    model.Lathe(profile, {.color = kSteel}, sides);
+}
+
 MeshPtr MakeOilDrum() {
+    constexpr int kSides = 14;
     MeshBuilder model;
-    model.Cylinder(1.05f, 0.5f, {.at = kUp * -0.2f, .color = theme::kHeader})
-        .Cylinder(0.7f, 1.8f, {.at = kUp * 0.95f, .color = Color::Hex(0x3A3550)})
-        .Cylinder(0.715f, 0.55f, {.at = kUp * 0.95f, .color = kMoney})
+    model.Cylinder(1.05f, 0.5f, {.at = kUp * -0.2f, .color = theme::kHeader}, kSides)
+        .Cylinder(0.7f, 1.8f, {.at = kUp * 0.95f, .color = Color::Hex(0x3A3550)}, kSides)
+        .Cylinder(0.715f, 0.55f, {.at = kUp * 0.95f, .color = kMoney}, kSides)
         .Sphere(0.16f, {.at = {0, 0.9f, -0.7f}, .scale = {1, 1.3f, 0.4f}, .color = kInk}, 8);
-    for (const float y : {0.15f, 0.62f, 1.28f, 1.8f}) model.Torus(0.7f, 0.05f, {.at = kUp * y, .color = kSteel});
+    for (const float y : {0.15f, 0.62f, 1.28f, 1.8f}) AddRib(model, 0.7f, 0.05f, y, kSides);
     return model.Build();
 }
 

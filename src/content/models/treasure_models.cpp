@@ -93,11 +93,21 @@ const MeshPtr& Coin() {
 }
 
 const MeshPtr& BillBundle() {
-    static const MeshPtr mesh = MeshBuilder()
-                                    .RoundedBox({1.9f, 1, 0.22f}, 0.06f, {.color = kBill}, 1)
-                                    .Box({1.62f, 0.74f, 0.235f}, {.color = kBill.Shaded(0.4f)})
-                                    .Box({0.42f, 1.03f, 0.25f}, {.color = theme::kPanel})
-                                    .Build();
+    static const MeshPtr mesh = [] {
+        MeshBuilder model;
+        model.RoundedBox({1.9f, 1, 0.22f}, 0.06f, {.color = kBill}, 1);
+        // The print and the band stand just proud of the bundle; only their faces outside it are made.
+        const Color print = kBill.Shaded(0.4f);
+        const Color band = theme::kPanel;
+        for (const float side : {-1.f, 1.f}) {
+            const Vec3 facing{0, side > 0 ? 180.f : 0.f, 0};
+            model.Quad({1.62f, 0.74f}, {.at = {0, 0, side * 0.1175f}, .euler = facing, .color = print})
+                .Quad({0.42f, 1.03f}, {.at = {0, 0, side * 0.125f}, .euler = facing, .color = band})
+                .Plane({0.42f, 0.25f},
+                       {.at = {0, side * 0.515f, 0}, .euler = {side > 0 ? 0.f : 180.f, 0, 0}, .color = band});
+        }
+        return model.Build();
+    }();
     return mesh;
 }
 

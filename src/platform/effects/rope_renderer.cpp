@@ -15,6 +15,8 @@ constexpr float kLinkHalfStraight = 0.7f;
 constexpr float kLinkBend = 0.8f;
 constexpr float kLinkWire = 0.36f;
 constexpr float kLinkPitch = 2 * (kLinkHalfStraight + kLinkBend - kLinkWire);
+/// Beyond this many radii from the camera a link's wire is a few pixels thick, and a coarser link looks the same.
+constexpr float kLinkDetailDistance = 110;
 
 constexpr int kMostPieces = 96;
 /// Beyond this many radii from the camera a twist is too fine to see, and the rope is drawn plainly.
@@ -116,15 +118,14 @@ void AddStrand(Tube& tube, const Polyline& curve, const TubeLook& look) {
 }
 
 /// An oval of wire that lies along z, flat in x.
-MeshPtr MakeLink() {
-    constexpr int kBendSteps = 3;
-    const Section section = MakeSection(5, 0);
+MeshPtr MakeLink(int sides, int bendSteps) {
+    const Section section = MakeSection(sides, 0);
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     Tube tube{vertices, indices};
-    for (int corner = 0; corner <= 2 * (kBendSteps + 1); ++corner) {
-        const int bend = corner / (kBendSteps + 1);
-        const float angle = kPi * (static_cast<float>(bend) + InverseLerp(0, kBendSteps, corner % (kBendSteps + 1)));
+    for (int corner = 0; corner <= 2 * (bendSteps + 1); ++corner) {
+        const int bend = corner / (bendSteps + 1);
+        const float angle = kPi * (static_cast<float>(bend) + InverseLerp(0, bendSteps, corner % (bendSteps + 1)));
         const Vec3 outward{std::cos(angle), 0, std::sin(angle)};
         const Vec3 center = outward * kLinkBend + kForward * (bend == 1 ? -kLinkHalfStraight : kLinkHalfStraight);
         tube.AddRing(section, center, {{-outward.z, 0, outward.x}, outward}, kLinkWire, 0, 0);
@@ -203,8 +204,14 @@ void RopeRenderer::Submit(DrawList& list) {
     if (!list.IsVisible(bounds)) return;
 
     if (style == Style::Chain) {
-        static const MeshPtr link = MakeLink();
-        for (const Mat4& local : ChainLinks(simulation)) list.AddMesh(link, material, world * local, true);
+        static const MeshPtr link = MakeLink(5, 3);
+        static const MeshPtr farLink = MakeLink(3, 2);
+        const Vec3 eye = list.view().position;
+        for (const Mat4& local : ChainLinks(simulation)) {
+            const Mat4 placed = world * local;
+            const bool isFar = glm::distance(eye, Vec3(placed[3])) > kLinkDetailDistance * radius;
+            list.AddMesh(isFar ? farLink : link, material, placed, true);
+        }
         return;
     }
     FollowStrands(simulation);
