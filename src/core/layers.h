@@ -23,6 +23,8 @@ inline constexpr int kWaterRoad = 12;
 inline constexpr int kPlayer = 13;
 /// Small things, which are not drawn from afar.
 inline constexpr int kDetail = 14;
+/// What stands beside the runway, which is not drawn where the fog hides it whole.
+inline constexpr int kScenery = 15;
 }  // namespace layer
 
 /// The tags by which the character recognises what it touches.

@@ -180,6 +180,14 @@ TEST_F(PhysicsTest, RaysFindEachShapeWhereItIsNow) {
     EXPECT_THAT(Physics::OverlapSphere({0, 0, 5.4f}, 0.5f), ElementsAre(&box));
     EXPECT_THAT(Physics::OverlapSphere({1.4f, 0, 5.4f}, 0.5f), IsEmpty());
     EXPECT_THAT(Physics::OverlapBox({3, 0, 4}, {0.1f, 0.1f, 2.1f}, Euler({0, 90, 0})), ElementsAre(&box));
+    // The kept list takes what is met now in place of what was met before.
+    std::vector<Ref<Collider>> kept;
+    for (int twice = 0; twice < 2; ++twice) {
+        Physics::OverlapBox({3, 0, 4}, {0.1f, 0.1f, 2.1f}, Euler({0, 90, 0}), kAllLayers, kept);
+        EXPECT_THAT(kept, ElementsAre(&box));
+    }
+    Physics::OverlapBox({3, 9, 4}, Vec3{0.1f}, Euler({0, 90, 0}), kAllLayers, kept);
+    EXPECT_THAT(kept, IsEmpty());
 
     box.node().SetEuler({0, 45, 0});
     ball.SetLocalScale(0);

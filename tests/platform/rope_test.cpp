@@ -9,6 +9,19 @@
 namespace sudsway::platform {
 namespace {
 
+/// Keeps where each mesh was put.
+struct PlacementList final : DrawList {
+    View camera{{0, 0, -10}, kRight, kUp, kForward};
+    std::vector<Vec3> places;
+
+    const View& view() const override { return camera; }
+    bool IsVisible(const Bounds&) const override { return true; }
+    void AddMesh(const MeshPtr&, const Material&, const Mat4& world, bool) override { places.emplace_back(world[3]); }
+    void AddTriangles(std::span<const Vertex>, std::span<const std::uint32_t>, const Material&, Vec3, bool) override {}
+    void AddOverlay(std::span<const Vertex>, std::span<const std::uint32_t>, const TexturePtr&, Blend,
+                    const std::optional<Rect>&) override {}
+};
+
 struct RopeTest : testing::Test {
     test::TestApp game;
     Ref<Node> hand;
@@ -72,6 +85,28 @@ TEST_F(RopeTest, TornHalvesShrinkAndHangFromTheirEnds) {
     ASSERT_EQ(points.size(), 14);
     EXPECT_LT(glm::distance(points[6], Vec3{-1.5f, 1.54f, 0}), 0.05f);
     EXPECT_LT(glm::distance(points[7], Vec3{1.5f, 1.54f, 0}), 0.05f);
+}
+
+TEST_F(RopeTest, AChainAtRestFollowsItsRopeWhenItIsMovedOrCarried) {
+    auto& chain = rope->node().Add<RopeRenderer>();
+    chain.style = RopeRenderer::Style::Chain;
+    chain.radius = 0.05f;
+    const auto lastLink = [&] {
+        PlacementList list;
+        chain.Submit(list);
+        return list.places.back();
+    };
+    game.Run(12);
+    ASSERT_TRUE(rope->isAsleep());
+    EXPECT_LT(glm::distance(lastLink(), hand->position()), 0.15f);
+
+    hand->SetLocalY(3);
+    game.Run(3);
+    EXPECT_LT(glm::distance(lastLink(), hand->position()), 0.15f);
+    // Carried as a whole, the rope keeps its shape in its own space.
+    carrier.Translate({0, 0, 5});
+    game.Step();
+    EXPECT_LT(glm::distance(lastLink(), hand->position()), 0.15f);
 }
 
 TEST(Polyline, ACurveLaidAgainKeepsNothingOfTheLast) {

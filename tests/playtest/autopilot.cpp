@@ -30,11 +30,15 @@ std::optional<float> NearestTarget(Vec3 from) {
     const Vec3 reach{kHalfWidth + 1, 2, kLookAhead / 2};
     std::optional<Vec3> best;
     const auto cost = [from](Vec3 place) { return place.z - from.z + 0.1f * std::abs(place.x - from.x); };
-    for (const auto& collider : Physics::OverlapBox({0, 1, from.z + reach.z + 1}, reach, Quat{1, 0, 0, 0},
-                                                    MaskOf(core::layer::kHoseRaycastTarget))) {
+    // Kept between frames, so that the driver does not add to what a frame of the game allocates.
+    static std::vector<Ref<Collider>> ahead;
+    Physics::OverlapBox({0, 1, from.z + reach.z + 1}, reach, Quat{1, 0, 0, 0}, MaskOf(core::layer::kHoseRaycastTarget),
+                        ahead);
+    for (const auto& collider : ahead) {
         const Vec3 place = collider->worldBounds().center();
         if (collider->node().GetInParent<runner::IWaterTarget>() && (!best || cost(place) < cost(*best))) best = place;
     }
+    ahead.clear();
     return best ? std::optional(best->x) : std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/models/last_made.h"
 #include "content/models/runway_models.h"
 #include "content/templates/dirt_area.h"
 #include "platform/effects/tiled_texture.h"
@@ -137,9 +138,7 @@ Vec2 CellDistances(const Texture& points, Vec2 uv) {
     return nearest;
 }
 
-}  // namespace
-
-Material DirtLook(int number) {
+Material MakeDirtLook(int number) {
     // By depth: a crisp outline, a dark edge, and a pale lip just inside it.
     const Curve alpha{{0.485f, 0}, {0.515f, 1}}, shade{{0.52f, 0.72f}, {0.62f, 1}, {0.72f, 1}, {0.9f, 0.92f}};
     const Curve wetness{{0.36f, 0.84f}, {0.4f, 0.93f}, {0.58f, 0.93f}, {0.62f, 1.05f}};
@@ -162,6 +161,13 @@ Material DirtLook(int number) {
             .texture = texture,
             .normalMapScale = Vec2(kReliefTexels / kReliefTile),
             .order = kDirtOrder};
+}
+
+}  // namespace
+
+Material DirtLook(int number) {
+    static LastMade<Material> last;
+    return last.Of(number, MakeDirtLook);
 }
 
 const std::vector<TexturePtr>& DirtReliefs() {

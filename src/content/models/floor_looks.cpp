@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/models/last_made.h"
 #include "content/models/runway_models.h"
 #include "content/templates/dirt_area.h"
 
@@ -101,9 +102,7 @@ Tile Waves(Vec2 uv) {
 
 constexpr std::array kPatterns{Flowers, Chevrons, Scales, Harlequin, Rings, Pinwheels, Waves};
 
-}  // namespace
-
-Material FloorLook(int number) {
+Material MakeFloorLook(int number) {
     const auto pattern = kPatterns[number % kPatterns.size()];
     const Palette& palette = kPalettes[number % std::size(kPalettes)];
     auto texture = Texture::Generate(kTexels, kTexels, [&](Vec2 uv) {
@@ -115,6 +114,13 @@ Material FloorLook(int number) {
     texture->wrap = Texture::Wrap::Repeat;
     texture->filter = Texture::Filter::Mipmapped;
     return {.gloss = 0.9f, .texture = texture, .textureScale = Vec2{kRunwayWidth, kDirtPatchLength} / kRepeat};
+}
+
+}  // namespace
+
+Material FloorLook(int number) {
+    static LastMade<Material> last;
+    return last.Of(number, MakeFloorLook);
 }
 
 }  // namespace sudsway::content

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "content/models/scenery_props.h"
+#include "content/models/scenery_sight.h"
 
 namespace sudsway::content {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr float kLandWidth = 240;
 constexpr int kPlotsPerSide = 4;
 constexpr float kPlotLength = kSceneryLength / kPlotsPerSide;
+/// The running, washing, car wash and menu cameras all stand over the runway and between these heights over it.
+constexpr Lookout kOverRunway{.halfWidth = 6, .lowest = kLandDepth + 3, .highest = kLandDepth + 18};
 
 /// A stretch being filled: near and far plots on both sides, and small things scattered between.
 class Stretch : public SceneryProps {
@@ -49,9 +52,14 @@ public:
         }
     }
 
-    void Clouds() {
-        for (const float side : {-1.f, 1.f})
+    std::vector<MeshPtr> Clouds(const Lookout& lookout) {
+        std::vector<MeshPtr> clouds;
+        for (const float side : {-1.f, 1.f}) {
+            model = {};
             Cloud({side * chance.Range(14.f, 36.f), chance.Range(20.f, 32.f), chance.Range(0.f, kSceneryLength)});
+            clouds.push_back(KeepSeen(*model.Build(), lookout));
+        }
+        return clouds;
     }
 
 private:
@@ -147,8 +155,8 @@ SceneryStretchModels MakeStretch(Place place, int index) {
         case Place::Rooftops: FillRooftops(land); break;
         case Place::Park: FillPark(land); break;
     }
-    land.Clouds();
-    return {.plots = CutIntoPlots(*land.model.Build()), .ground = land.LayGround()};
+    const MeshPtr plots = KeepSeen(*land.model.Build(), kOverRunway);
+    return {.plots = CutIntoPlots(*plots), .ground = land.LayGround(), .clouds = land.Clouds(kOverRunway)};
 }
 
 }  // namespace

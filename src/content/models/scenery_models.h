@@ -13,6 +13,8 @@ enum class Place { Seaside, Desert, Rooftops, Park };
 inline constexpr float kLandDepth = 6;
 inline constexpr float kSceneryLength = 44;
 inline constexpr int kSceneryStretches = 5;
+/// The depth at which the fog hides the land whole, short of the last stretch's far end.
+inline constexpr float kSceneryFogEnd = kSceneryLength * (kSceneryStretches - 1) - 10;
 
 /// One of kSceneryStretches different stretches of land and sky on both sides of the runway, from z 0 on.
 struct SceneryStretchModels {
@@ -21,6 +23,8 @@ struct SceneryStretchModels {
     std::vector<MeshPtr> plots;
     /// Drawn after the plots, so that it is not shaded where something already hides it.
     MeshPtr ground;
+    /// One by one, apart from the plots: high in the sky, a cloud in the fog still stands out against the blue.
+    std::vector<MeshPtr> clouds;
 };
 
 const SceneryStretchModels& SceneryStretch(Place place, int index);

@@ -1,10 +1,47 @@
 #include "content/models/scenery_props.h"
 
+#include <algorithm>
+
 namespace sudsway::content {
 namespace {
 
 constexpr Color kSand = Color::Hex(0xFFE3A6), kTrunk = Color::Hex(0xB9794A), kLeaf = Color::Hex(0x39BF5C);
 constexpr Color kCoral = Color::Hex(0xFF6F61), kGlass = Color::Hex(0x4F8FD9);
+constexpr float kRoundedCorniceReach = 15;
+/// Of its radius, the ball that a sphere of a few sides still holds whole between its flat faces.
+constexpr float kSurelyInside = 0.9f;
+
+/// A round shape that runs into others, as the puffs of a cloud or the crown of a tree do.
+struct Blob {
+    Vec3 at;
+    Vec3 radii;
+    int sides;
+    Color color = kWhite;
+
+    bool Buries(Vec3 point) const { return glm::length((point - at) / radii) < kSurelyInside; }
+};
+
+/// The blobs as one model, without the triangles of each that lie wholly inside another, where nothing sees them.
+MeshPtr Blobs(std::initializer_list<Blob> blobs) {
+    MeshBuilder joined;
+    for (const Blob& blob : blobs) {
+        const MeshPtr ball =
+            MeshBuilder().Sphere(1, {.at = blob.at, .scale = blob.radii, .color = blob.color}, blob.sides).Build();
+        const std::span<const Vertex> corners = ball->vertices();
+        const std::span<const std::uint32_t> order = ball->indices();
+        std::vector<std::uint32_t> shown;
+        for (std::size_t first = 0; first + 2 < order.size(); first += 3) {
+            const auto buried = [&](const Blob& other) {
+                return &other != &blob && std::all_of(&order[first], &order[first] + 3, [&](std::uint32_t corner) {
+                    return other.Buries(corners[corner].position);
+                });
+            };
+            if (std::ranges::none_of(blobs, buried)) shown.insert(shown.end(), &order[first], &order[first] + 3);
+        }
+        joined.Add(Mesh({corners.begin(), corners.end()}, std::move(shown)));
+    }
+    return joined.Build();
+}
 
 }  // namespace
 
@@ -32,10 +69,12 @@ void SceneryProps::Mesa(Vec3 at) {
 
 void SceneryProps::Cloud(Vec3 at) {
     const float size = chance.Range(1.6f, 2.8f);
+    const auto puff = [size](Vec3 at, float radius) {
+        return Blob{.at = at * size, .radii = Vec3{1, 0.75f, 0.8f} * radius * size, .sides = 14};
+    };
     MeshBuilder cloud;
-    for (const Vec3 puff : {Vec3{0, 0.3f, 1.25f}, {-1.3f, 0, 0.9f}, {1.35f, 0, 0.95f}, {2.3f, -0.2f, 0.55f}}) {
-        cloud.Sphere(puff.z * size, {.at = Vec3{puff.x, puff.y, 0} * size, .scale = {1, 0.75f, 0.8f}}, 14);
-    }
+    cloud.Add(*Blobs({puff({0, 0.3f, 0}, 1.25f), puff({-1.3f, 0, 0}, 0.9f), puff({1.35f, 0, 0}, 0.95f),
+                      puff({2.3f, -0.2f, 0}, 0.55f)}));
     // A cloud is seen from below, but must not look as dark as the ground that lights it.
     cloud.Edit([](Vertex& vertex) { vertex.normal = Normalized(vertex.normal * 0.45f + Vec3{-0.2f, 1, -0.3f}); });
     model.Add(*cloud.Build(), {.at = at});
@@ -60,9 +99,15 @@ void SceneryProps::Tree(Vec3 at, float size) {
     size *= chance.Range(0.85f, 1.2f);
     const Color crown = AnyOf({0x2FB85A, 0x4CCB52, 0x22A86B, 0xFFA9CB});
     model.Cone(0.45f * size, 0.3f * size, 2.6f * size, {.at = at + kUp * 1.3f * size, .color = kTrunk}, 6)
-        .Sphere(1.8f * size, {.at = at + kUp * 3.8f * size, .color = crown}, 10)
-        .Sphere(1.1f * size, {.at = at + Vec3{1.2f, 3, -0.7f} * size, .color = crown.Shaded(0.14f)}, 8)
-        .Sphere(1 * size, {.at = at + Vec3{-1.3f, 3.1f, -0.4f} * size, .color = crown.Shaded(-0.06f)}, 8);
+        .Add(*Blobs({{.at = at + kUp * 3.8f * size, .radii = Vec3{1.8f * size}, .sides = 10, .color = crown},
+                     {.at = at + Vec3{1.2f, 3, -0.7f} * size,
+                      .radii = Vec3{1.1f * size},
+                      .sides = 8,
+                      .color = crown.Shaded(0.14f)},
+                     {.at = at + Vec3{-1.3f, 3.1f, -0.4f} * size,
+                      .radii = Vec3{size},
+                      .sides = 8,
+                      .color = crown.Shaded(-0.06f)}}));
 }
 
 void SceneryProps::Cactus(Vec3 at) {
@@ -107,9 +152,17 @@ void SceneryProps::Lighthouse(Vec3 at) {
 void SceneryProps::Tower(Vec3 at, float height) {
     constexpr float kWidth = 7, kStorey = 2.2f;
     const Color wall = AnyOf({0xFFB8C9, 0xFFD9A8, 0xA9D4FF, 0xD9C4FF, 0xB6F0DC}), lit = Color::Hex(0xFFF6CF);
-    model.Box({kWidth, height, kWidth}, {.at = at + kUp * height / 2.f, .color = wall})
-        .RoundedBox({kWidth + 0.6f, 0.6f, kWidth + 0.6f}, 0.2f, {.at = at + kUp * height, .color = wall.Shaded(0.55f)},
-                    1);
+    model.Box({kWidth, height, kWidth}, {.at = at + kUp * height / 2.f, .color = wall});
+    // Away from the runway, the rounding of the cornice's upright corners is too small to see.
+    const Vec3 cornice{kWidth + 0.6f, 0.6f, kWidth + 0.6f};
+    const Piece rim{.at = at + kUp * height, .color = wall.Shaded(0.55f)};
+    if (std::abs(at.x) < kRoundedCorniceReach) {
+        model.RoundedBox(cornice, 0.2f, rim, 1);
+    } else {
+        const float half = cornice.x / 2;
+        model.Extrude({{-half, -half}, {half, -half}, {half, half}, {-half, half}}, cornice.y, 0.2f,
+                      {.at = rim.at, .euler = {90, 0, 0}, .color = rim.color});
+    }
 
     const float inward = -std::copysign(1.f, at.x);
     for (int storey = 1; static_cast<float>(storey) * kStorey < height; ++storey) {

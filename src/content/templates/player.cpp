@@ -1,5 +1,6 @@
 #include "content/templates/player.h"
 
+#include "content/models/scenery_models.h"
 #include "content/screens/kit/theme.h"
 #include "content/templates/boosters.h"
 #include "content/templates/hand_skins.h"
@@ -126,7 +127,9 @@ ParticleSystem& AddConfetti(Node& character) {
 
 Node& AddMainCamera(Node& scene) {
     Node& node = scene.AddChild("Camera");
-    node.Add<Camera>().layerDistances[core::layer::kDetail] = kDetailDistance;
+    auto& camera = node.Add<Camera>();
+    camera.layerDistances[core::layer::kDetail] = kDetailDistance;
+    camera.layerDistances[core::layer::kScenery] = kSceneryFogEnd;
     node.Add<CameraBrain>();
     auto& metaballs = node.Add<level::RenderScreenSpaceMetaballs>();
     // Under the ribbon, whose pale core shines through the droplets.

@@ -84,7 +84,7 @@ void AddScenery(Node& scene) {
     air.skyColor = sky.color;
     air.horizonColor = meta::CameraColorSelector::HorizonOf(sky.color);
     air.fogStart = 50;
-    air.fogEnd = kSceneryLength * (kSceneryStretches - 1) - 10;
+    air.fogEnd = kSceneryFogEnd;
 
     auto& skyColors = land.Add<meta::CameraColorSelector>();
     for (const Sky& each : kSkies) skyColors.colors.push_back(each.color);
@@ -97,8 +97,10 @@ void AddScenery(Node& scene) {
     for (int i = 0; i < kSceneryStretches; ++i) {
         const SceneryStretchModels& models = SceneryStretch(sky.place, i);
         Node& stretch = land.AddChild("Stretch");
-        for (const MeshPtr& plot : models.plots) AddUnshadowing(stretch, "Plot", plot, {.gloss = 0});
+        for (const MeshPtr& plot : models.plots)
+            AddUnshadowing(stretch, "Plot", plot, {.gloss = 0}).node().SetLayer(core::layer::kScenery);
         AddUnshadowing(stretch, "Ground", models.ground, {.gloss = 0});
+        for (const MeshPtr& cloud : models.clouds) AddUnshadowing(stretch, "Cloud", cloud, {.gloss = 0});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/effects/polyline.h"
@@ -99,9 +100,15 @@ private:
         std::vector<Polyline> curves;
         std::vector<Vertex> vertices;
         std::vector<std::uint32_t> indices;
+        /// A chain's links in the rope's space, and the shape that they were laid along.
+        std::vector<Mat4> links;
+        std::vector<Vec3> linkedPositions;
+        std::vector<std::size_t> linkedStrandSizes;
+        float linkedRadius = 0;
     };
 
     void FollowStrands(const RopeSimulation& simulation);
+    std::span<const Mat4> ChainLinks(const RopeSimulation& simulation);
 
     NotCloned<Buffers> buffers_;
 };

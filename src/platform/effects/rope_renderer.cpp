@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <span>
+
 #include "platform/effects/polyline.h"
 #include "platform/effects/rope.h"
 
@@ -131,10 +134,8 @@ MeshPtr MakeLink(int sides, int bendSteps) {
     return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
 }
 
-void AddLinks(DrawList& list, const Polyline& curve, float radius, const Material& material, const Mat4& world) {
-    static const MeshPtr link = MakeLink(5, 3);
-    static const MeshPtr farLink = MakeLink(3, 2);
-    const Vec3 eye = list.view().position;
+/// Lays links along `curve`, in the curve's space.
+void LayLinks(const Polyline& curve, float radius, std::vector<Mat4>& links) {
     const float pitch = kLinkPitch * radius;
     const int count = Clamp(RoundToInt(curve.length() / pitch), 1, 4 * kMostPieces);
     Heading heading;
@@ -143,11 +144,8 @@ void AddLinks(DrawList& list, const Polyline& curve, float radius, const Materia
         heading.TurnTo(curve.At(static_cast<float>(i + 1) * pitch) - from);
         // On the slant, so that from the front or from above no link is seen edge on.
         const Vec3 x = glm::normalize(heading.side + (i % 2 == 0 ? heading.up() : -heading.up()));
-        const Mat4 local{Vec4(x * radius, 0), Vec4(glm::cross(heading.along, x) * radius, 0),
-                         Vec4(heading.along * radius, 0), Vec4(from + heading.along * (pitch / 2), 1)};
-        const Mat4 placed = world * local;
-        const bool isFar = glm::distance(eye, Vec3(placed[3])) > kLinkDetailDistance * radius;
-        list.AddMesh(isFar ? farLink : link, material, placed, true);
+        links.emplace_back(Vec4(x * radius, 0), Vec4(glm::cross(heading.along, x) * radius, 0),
+                           Vec4(heading.along * radius, 0), Vec4(from + heading.along * (pitch / 2), 1));
     }
 }
 
@@ -173,6 +171,25 @@ void RopeRenderer::FollowStrands(const RopeSimulation& simulation) {
     }
 }
 
+/// A chain at rest keeps its links; only a chain that moved, tore or changed its size lays them again.
+std::span<const Mat4> RopeRenderer::ChainLinks(const RopeSimulation& simulation) {
+    Buffers& buffers = *buffers_;
+    simulation.Strands(buffers.strands);
+    const bool unchanged =
+        radius == buffers.linkedRadius && std::ranges::equal(simulation.positions(), buffers.linkedPositions) &&
+        std::ranges::equal(buffers.strands, buffers.linkedStrandSizes, {}, &std::span<const Vec3>::size);
+    if (unchanged) return buffers.links;
+
+    FollowStrands(simulation);
+    buffers.links.clear();
+    for (const Polyline& curve : buffers.curves) LayLinks(curve, radius, buffers.links);
+    buffers.linkedRadius = radius;
+    buffers.linkedPositions.assign(simulation.positions().begin(), simulation.positions().end());
+    buffers.linkedStrandSizes.clear();
+    for (const std::span<const Vec3> strand : buffers.strands) buffers.linkedStrandSizes.push_back(strand.size());
+    return buffers.links;
+}
+
 void RopeRenderer::Submit(DrawList& list) {
     const Rope* rope = node().Get<Rope>();
     if (!rope || rope->state_->simulation.positions().empty() || radius <= 0) return;
@@ -186,11 +203,18 @@ void RopeRenderer::Submit(DrawList& list) {
     bounds = bounds.Transformed(world);
     if (!list.IsVisible(bounds)) return;
 
-    FollowStrands(simulation);
     if (style == Style::Chain) {
-        for (const Polyline& curve : buffers_->curves) AddLinks(list, curve, radius, material, world);
+        static const MeshPtr link = MakeLink(5, 3);
+        static const MeshPtr farLink = MakeLink(3, 2);
+        const Vec3 eye = list.view().position;
+        for (const Mat4& local : ChainLinks(simulation)) {
+            const Mat4 placed = world * local;
+            const bool isFar = glm::distance(eye, Vec3(placed[3])) > kLinkDetailDistance * radius;
+            list.AddMesh(isFar ? farLink : link, material, placed, true);
+        }
         return;
     }
+    FollowStrands(simulation);
 
     static const Section round = MakeSection(10, 0);
     static const Section lobed = MakeSection(12, 0.35f);

@@ -9,13 +9,12 @@ namespace {
 /// Stands in for an endless ray.
 constexpr float kLongestRay = 1e5f;
 
-std::vector<Ref<Collider>> Overlap(const Geometry& geometry, const Pose& pose, LayerMask layers) {
+void Overlap(const Geometry& geometry, const Pose& pose, LayerMask layers, std::vector<Ref<Collider>>& found) {
     const Shape shape(geometry, Vec3{1});
-    std::vector<Ref<Collider>> found;
+    found.clear();
     for (const ColliderProxy* proxy : PhysicsWorld::Current().FreshTree().Near(shape.BoundsAt(pose), layers)) {
         if (shape.Touches(pose, *proxy->shape, proxy->pose)) found.emplace_back(proxy->collider);
     }
-    return found;
 }
 
 }  // namespace
@@ -53,11 +52,20 @@ std::span<RayHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDist
 }
 
 std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers) {
-    return Overlap({Geometry::Kind::Box, halfExtents * 2.f}, {center, rotation}, layers);
+    std::vector<Ref<Collider>> found;
+    OverlapBox(center, halfExtents, rotation, layers, found);
+    return found;
+}
+
+void Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers,
+                         std::vector<Ref<Collider>>& found) {
+    Overlap({Geometry::Kind::Box, halfExtents * 2.f}, {center, rotation}, layers, found);
 }
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers) {
-    return Overlap({Geometry::Kind::Sphere, Vec3{radius * 2}}, {center}, layers);
+    std::vector<Ref<Collider>> found;
+    Overlap({Geometry::Kind::Sphere, Vec3{radius * 2}}, {center}, layers, found);
+    return found;
 }
 
 void Physics::SetGravity(Vec3 gravity) {

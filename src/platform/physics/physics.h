@@ -30,6 +30,9 @@ public:
 
     static std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation,
                                                  LayerMask layers = kAllLayers);
+    /// Puts what it meets in `found`, in place of what was there, so that a caller in every frame can keep one list.
+    static void OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers,
+                           std::vector<Ref<Collider>>& found);
     static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = kAllLayers);
 
     /// (0, -9.81, 0) unless set.

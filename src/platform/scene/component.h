@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/scene/event.h"
@@ -117,5 +119,16 @@ private:
     bool watchesTransform_ = false;
     std::uint8_t unusedSteps_ = 0;
 };
+
+/// `component` as a `T` (a component class or an interface), or null. A final class is known by its type alone,
+/// which costs one comparison where a cast walks the class's bases; the UI asks this of every node in every frame.
+template <typename T>
+T* ComponentAs(Component& component) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+        return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(&component);
+    }
+}
 
 }  // namespace sudsway::platform

@@ -100,7 +100,7 @@ public:
     template <typename T>
     T* Get() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = ComponentAs<T>(*component)) return match;
         }
         return nullptr;
     }
@@ -137,7 +137,7 @@ public:
     std::vector<Ref<T>> GetAllInChildren(Search search = Search::ActiveOnly) const {
         std::vector<Ref<T>> matches;
         VisitComponents(search, [&](Component& component) {
-            if (auto* match = dynamic_cast<T*>(&component)) matches.emplace_back(match);
+            if (auto* match = ComponentAs<T>(component)) matches.emplace_back(match);
         });
         return matches;
     }

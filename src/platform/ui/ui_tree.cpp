@@ -71,16 +71,16 @@ UiState UiState::Of(const Node& node, const CanvasSpace& space) {
 void UiState::Enter(const Node& node, const CanvasSpace& space) {
     hidden = hidden || IsFlattened(node.localScale());
     for (const auto& component : node.components()) {
-        if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
+        if (const auto* canvas = ComponentAs<const Canvas>(*component)) {
             hidden = hidden || !canvas->enabled();
             catchesPointer = catchesPointer && canvas->receivesInput;
             if (canvas->ignoresMasks) clip.reset();
         } else if (!component->enabled()) {
             continue;
-        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
+        } else if (const auto* group = ComponentAs<const CanvasGroup>(*component)) {
             alpha *= Clamp01(group->alpha);
             catchesPointer = catchesPointer && group->blocksRaycasts;
-        } else if (dynamic_cast<const RectMask*>(component.get())) {
+        } else if (ComponentAs<const RectMask>(*component)) {
             const auto* rect = node.Get<RectTransform>();
             if (!rect) continue;
             const Rect area = BoxAround(rect->rect(), space.From(node));

@@ -46,14 +46,18 @@ void Rain::Update() {
     const Vec3 centre{0, 0, rainInstance_->position().z};
 
     // Only targets count towards the limit, and each once: floors, walls and coins would use it up.
-    std::vector<IWaterTarget*> watered;
-    for (const Ref<Collider>& collider : Physics::OverlapBox(centre, kShowerHalfExtents, Euler(Vec3{0}))) {
+    Physics::OverlapBox(centre, kShowerHalfExtents, Euler(Vec3{0}), kAllLayers, under_);
+    watered_.clear();
+    for (const Ref<Collider>& collider : under_) {
         IWaterTarget* target = collider ? collider->node().GetInParent<IWaterTarget>() : nullptr;
-        if (!target || std::ranges::find(watered, target) != watered.end()) continue;
+        if (!target || std::ranges::find(watered_, target) != watered_.end()) continue;
         target->Hit(water, nullptr);
-        watered.push_back(target);
-        if (watered.size() == kMostTargets) break;
+        watered_.push_back(target);
+        if (watered_.size() == kMostTargets) break;
     }
+    // Held no longer than the frame: a collider or target may be gone by the next.
+    under_.clear();
+    watered_.clear();
 }
 
 }  // namespace sudsway::runner
