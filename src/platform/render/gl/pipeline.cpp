@@ -41,15 +41,17 @@ FrameStats Pipeline::Draw(glm::ivec2 windowSize, const std::function<void(DrawLi
         Rehearse(addOverlay);
     }
     device_.stats = {};
+    DrawFrame(addOverlay);
+    return device_.stats;
+}
 
+void Pipeline::DrawFrame(const std::function<void(DrawList&)>& addOverlay) {
     Gather(Camera::Main());
     if (addOverlay) addOverlay(queue_);
-
     painter_.Prepare();
     DrawShadows();
     DrawWorld(true, ShownWorld());
     DrawOverlay();
-    return device_.stats;
 }
 
 Texture Pipeline::Photograph(glm::ivec2 windowSize, PhotoOptions options) {
@@ -117,12 +119,7 @@ void Pipeline::Gather(const Camera* camera) {
 
 void Pipeline::Rehearse(const std::function<void(DrawList&)>& addOverlay) {
     device_.rehearsing = true;
-    Gather(Camera::Main());
-    if (addOverlay) addOverlay(queue_);
-    painter_.Prepare();
-    DrawShadows();
-    DrawWorld(true, ShownWorld());
-    DrawOverlay();
+    DrawFrame(addOverlay);
     device_.rehearsing = false;
 }
 

@@ -22,6 +22,8 @@ private:
     void Resize(glm::ivec2 size);
     Viewpoint ViewpointOf(const Camera* camera) const;
     void Gather(const Camera* camera);
+    /// The main camera's picture with the overlay over it.
+    void DrawFrame(const std::function<void(DrawList&)>& addOverlay);
     /// Draws all that the scene holds, one triangle a call; see Device::rehearsing.
     void Rehearse(const std::function<void(DrawList&)>& addOverlay);
     void DrawShadows();
