@@ -5,7 +5,11 @@
 namespace sudsway::platform {
 
 void MeshRenderer::Submit(DrawList& list) {
-    if (mesh) list.AddMesh(mesh, material, node().worldMatrix(), castsShadow);
+    if (!mesh) return;
+    const Mat4& world = node().worldMatrix();
+    const bool isFar =
+        farMesh && glm::distance(Vec3(world * Vec4(mesh->bounds().center(), 1)), list.view().position) > farDistance;
+    list.AddMesh(isFar ? farMesh : mesh, material, world, castsShadow);
 }
 
 Tween TweenColor(MeshRenderer& renderer, Color to, float duration) {

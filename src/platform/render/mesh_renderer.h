@@ -11,6 +11,10 @@ public:
     MeshPtr mesh;
     Material material;
     bool castsShadow = true;
+    /// A plainer version of the mesh, drawn where its middle stands farther than `farDistance` from the eye. Its
+    /// outline should match the mesh's to within a pixel there, so that the change is not seen.
+    MeshPtr farMesh;
+    float farDistance = 0;
 
     explicit MeshRenderer(MeshPtr model = {}, Material look = {}) : mesh(std::move(model)), material(std::move(look)) {}
 
