@@ -161,10 +161,51 @@ public:
     void AddMesh(const MeshPtr& mesh, const Material&, const Mat4& world, bool) override {
         links.push_back({mesh, Vec3(world[3])});
     }
-    void AddTriangles(std::span<const Vertex>, std::span<const std::uint32_t>, const Material&, Vec3, bool) override {}
+    void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Material&, Vec3,
+                      bool) override {
+        triangles += indices.size() / 3;
+        for (const Vertex& vertex : vertices) {
+            outline = {glm::min(outline.min, vertex.position), glm::max(outline.max, vertex.position)};
+        }
+    }
     void AddOverlay(std::span<const Vertex>, std::span<const std::uint32_t>, const TexturePtr&, Blend,
                     const std::optional<Rect>&) override {}
+
+    std::size_t triangles = 0;
+    Bounds outline{Vec3{1e9f}, Vec3{-1e9f}};
 };
+
+// A rope seen from farther is drawn with fewer triangles, counted in radii as drawn, so that a scaled rope is judged
+// by its size on screen. Its outline must not shrink or swell where the sides change.
+TEST_F(RopeTest, ARopeIsCoarserFartherFromTheEyeAndKeepsItsOutline) {
+    auto& look = rope->node().Add<RopeRenderer>();
+    look.style = RopeRenderer::Style::Twisted;
+    look.radius = 0.01f;
+    game.Run(1);
+    const auto drawnFrom = [&](float distance, float scale = 1) {
+        LinkRecording list;
+        list.eye.position = Vec3{0, 1.5f, -distance} * scale;
+        look.Submit(list);
+        return list;
+    };
+    const LinkRecording near = drawnFrom(0.3f);
+    std::size_t last = near.triangles;
+    std::vector<std::size_t> counts;
+    for (const float distance : {1.f, 3.f, 6.f}) {
+        const LinkRecording far = drawnFrom(distance);
+        EXPECT_LT(far.triangles, last) << distance;
+        last = far.triangles;
+        counts.push_back(last);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(far.outline.min[axis], near.outline.min[axis], look.radius) << distance << " " << axis;
+            EXPECT_NEAR(far.outline.max[axis], near.outline.max[axis], look.radius) << distance << " " << axis;
+        }
+    }
+    // Four times the size, seen from four times as far, is drawn alike.
+    rope->node().SetLocalScale(4);
+    EXPECT_EQ(drawnFrom(1, 4).triangles, counts[0]);
+    EXPECT_EQ(drawnFrom(3, 4).triangles, counts[1]);
+}
 
 // Far links are drawn coarser. They must keep the size and place of the near ones, or a chain would shrink, gap or
 // jump where its links change.

@@ -107,6 +107,8 @@ private:
         float linkedRadius = 0;
     };
 
+    /// The radius as drawn, with the node's scale.
+    float WorldRadius() const;
     void FollowStrands(const RopeSimulation& simulation);
     std::span<const Mat4> ChainLinks(const RopeSimulation& simulation);
 

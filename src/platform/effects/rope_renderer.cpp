@@ -19,6 +19,9 @@ constexpr float kLinkPitch = 2 * (kLinkHalfStraight + kLinkBend - kLinkWire);
 constexpr float kLinkDetailDistance = 110;
 
 constexpr int kMostPieces = 96;
+/// Beyond these many radii from the camera a rope is drawn with fewer sides: its facets stay under a pixel.
+constexpr float kMiddleDistance = 60;
+constexpr float kCoarseDistance = 150;
 /// Beyond this many radii from the camera a twist is too fine to see, and the rope is drawn plainly.
 constexpr float kDetailDistance = 400;
 
@@ -190,6 +193,10 @@ std::span<const Mat4> RopeRenderer::ChainLinks(const RopeSimulation& simulation)
     return buffers.links;
 }
 
+float RopeRenderer::WorldRadius() const {
+    return radius * glm::length(Vec3(node().worldMatrix()[0]));
+}
+
 void RopeRenderer::Submit(DrawList& list) {
     const Rope* rope = node().Get<Rope>();
     if (!rope || rope->state_->simulation.positions().empty() || radius <= 0) return;
@@ -207,24 +214,35 @@ void RopeRenderer::Submit(DrawList& list) {
         static const MeshPtr link = MakeLink(5, 3);
         static const MeshPtr farLink = MakeLink(3, 2);
         const Vec3 eye = list.view().position;
+        const float detailDistance = kLinkDetailDistance * WorldRadius();
         for (const Mat4& local : ChainLinks(simulation)) {
             const Mat4 placed = world * local;
-            const bool isFar = glm::distance(eye, Vec3(placed[3])) > kLinkDetailDistance * radius;
+            const bool isFar = glm::distance(eye, Vec3(placed[3])) > detailDistance;
             list.AddMesh(isFar ? farLink : link, material, placed, true);
         }
         return;
     }
     FollowStrands(simulation);
 
+    // Every section keeps a groove at the same angles, so that a twist does not turn where the sections change.
     static const Section round = MakeSection(10, 0);
+    static const Section roundMiddle = MakeSection(8, 0);
+    static const Section roundCoarse = MakeSection(6, 0);
     static const Section lobed = MakeSection(12, 0.35f);
-    static const Section coarse = MakeSection(5, 0);
+    static const Section lobedMiddle = MakeSection(9, 0.35f);
+    static const Section lobedCoarse = MakeSection(6, 0.35f);
+    static const Section plain = MakeSection(5, 0);
     const RopePump* pump = node().Get<RopePump>();
     const TubeLook look = [&]() -> TubeLook {
-        const bool isFar = glm::distance(list.view().position, bounds.center()) > kDetailDistance * radius;
-        if (isFar) return {coarse, radius, 2 * kSmoothRingSpacing, 0, pump};
-        if (style == Style::Smooth) return {round, radius, kSmoothRingSpacing, 0, pump};
-        return {lobed, radius, kTwistedRingSpacing, 2 * kPi / (kTwistLength * radius), pump};
+        const float radii = glm::distance(list.view().position, bounds.center()) / WorldRadius();
+        if (radii > kDetailDistance) return {plain, radius, 2 * kSmoothRingSpacing, 0, pump};
+        const bool isMiddle = radii > kMiddleDistance, isCoarse = radii > kCoarseDistance;
+        if (style == Style::Smooth)
+            return {isCoarse ? roundCoarse : isMiddle ? roundMiddle : round, radius, kSmoothRingSpacing, 0, pump};
+        return {isCoarse   ? lobedCoarse
+                : isMiddle ? lobedMiddle
+                           : lobed,
+                radius, kTwistedRingSpacing, 2 * kPi / (kTwistLength * radius), pump};
     }();
 
     buffers_->vertices.clear();
