@@ -8,6 +8,8 @@ namespace sudsway::content {
 namespace {
 
 constexpr int kSides = 14;
+/// The far bottle's glass and trim. Its outline stays within a pixel of the fine one's beyond kFarBottleDistance.
+constexpr int kFarSides = 10;
 
 /// The bottle's outline, `margin` outside the glass.
 std::vector<Vec2> Outline(float margin) {
@@ -38,18 +40,35 @@ Vec3 Around(int index, int count, float radius, float y) {
     return {radius * std::sin(angle), y, -radius * std::cos(angle)};
 }
 
+MeshPtr MakeGlass(int sides) {
+    return MeshBuilder()
+        .Lathe(Outline(0), {}, sides)
+        .Edit([](Vertex& vertex) {
+            // Glass is seen by its edges.
+            const float edge = std::abs(vertex.normal.x);
+            vertex.color = Color32::From(kWhite.WithAlpha(0.16f + 0.84f * edge * edge * edge));
+        })
+        .Build();
+}
+
+MeshPtr MakeTrim(int sides, int ringSides, int handleSides) {
+    return MeshBuilder()
+        .Lathe({{0, 0}, {0.66f, 0}, {0.73f, 0.07f}, {0.72f, 0.17f}, {0.66f, 0.17f}}, {.color = theme::kHeader}, sides)
+        .Torus(0.27f, 0.055f, {.at = kUp * 1.9f, .color = theme::kHeader}, ringSides)
+        .Tube(Handle(), {{0, 0.085f}}, {.color = theme::kHeader}, handleSides)
+        .Capsule({-0.4f, 0.55f, -0.57f}, {-0.4f, 1.2f, -0.57f}, 0.04f, {}, 4)
+        .Build();
+}
+
 }  // namespace
 
 const MeshPtr& BottleGlass() {
-    static const MeshPtr mesh = MeshBuilder()
-                                    .Lathe(Outline(0), {}, kSides)
-                                    .Edit([](Vertex& vertex) {
-                                        // Glass is seen by its edges.
-                                        const float edge = std::abs(vertex.normal.x);
-                                        vertex.color =
-                                            Color32::From(kWhite.WithAlpha(0.16f + 0.84f * edge * edge * edge));
-                                    })
-                                    .Build();
+    static const MeshPtr mesh = MakeGlass(kSides);
+    return mesh;
+}
+
+const MeshPtr& FarBottleGlass() {
+    static const MeshPtr mesh = MakeGlass(kFarSides);
     return mesh;
 }
 
@@ -68,13 +87,12 @@ const MeshPtr& BottleInside() {
 }
 
 const MeshPtr& BottleTrim() {
-    static const MeshPtr mesh = MeshBuilder()
-                                    .Lathe({{0, 0}, {0.66f, 0}, {0.73f, 0.07f}, {0.72f, 0.17f}, {0.66f, 0.17f}},
-                                           {.color = theme::kHeader}, kSides)
-                                    .Torus(0.27f, 0.055f, {.at = kUp * 1.9f, .color = theme::kHeader}, 10)
-                                    .Tube(Handle(), {{0, 0.085f}}, {.color = theme::kHeader}, 6)
-                                    .Capsule({-0.4f, 0.55f, -0.57f}, {-0.4f, 1.2f, -0.57f}, 0.04f, {}, 4)
-                                    .Build();
+    static const MeshPtr mesh = MakeTrim(kSides, 10, 6);
+    return mesh;
+}
+
+const MeshPtr& FarBottleTrim() {
+    static const MeshPtr mesh = MakeTrim(kFarSides, 6, 4);
     return mesh;
 }
 

@@ -15,6 +15,10 @@ const MeshPtr& BottleInside();
 /// The foot, the collar and the handle.
 const MeshPtr& BottleTrim();
 const MeshPtr& BottleCap();
+/// Plainer glass and trim, for beyond kFarBottleDistance.
+const MeshPtr& FarBottleGlass();
+const MeshPtr& FarBottleTrim();
+inline constexpr float kFarBottleDistance = 30;
 /// Lies on the front of the glass, about the bottle's axis.
 const MeshPtr& BottleCrack();
 

@@ -14,6 +14,9 @@ const TexturePtr& FlameTexture();
 const MeshPtr& SoapBubble();
 const MeshPtr& IceShard();
 const MeshPtr& Padlock();
+/// A plainer padlock, for beyond kFarPadlockDistance.
+const MeshPtr& FarPadlock();
+inline constexpr float kFarPadlockDistance = 20;
 /// A spike of ice that stands on `foot` and leans sideways by `lean` degrees.
 void AddCrystal(MeshBuilder& model, Vec3 foot, float height, float lean);
 

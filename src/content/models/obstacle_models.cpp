@@ -117,44 +117,53 @@ MeshPtr MakeLowWall() {
     return model.Build();
 }
 
-MeshPtr MakeVacuumCleaner() {
+/// How finely round parts are cut: the far versions keep the outline to within a pixel where they are drawn.
+struct Rounding {
+    int lathe, drum, ring, wheel, ball, bead;
+};
+constexpr Rounding kFine{.lathe = 16, .drum = 14, .ring = 12, .wheel = 12, .ball = 8, .bead = 6};
+constexpr Rounding kCoarse{.lathe = 12, .drum = 10, .ring = 8, .wheel = 8, .ball = 6, .bead = 4};
+
+MeshPtr MakeVacuumCleaner(const Rounding& round) {
     const Color violet = theme::kRare;
     MeshBuilder model;
-    model.Lathe({{0, 0.2f}, {0.8f, 0.2f}, {0.9f, 0.4f}, {0.9f, 1.7f}, {0, 1.7f}}, {.at = {0, 0, 1.5f}, .color = violet})
-        .Lathe({{0.96f, 1.65f}, {0.96f, 1.9f}, {0.7f, 2.3f}, {0, 2.45f}}, {.at = {0, 0, 1.5f}, .color = kInk})
-        .Torus(0.35f, 0.08f, {.at = {0, 2.45f, 1.5f}, .euler = kLyingAlongZ, .color = kSteel}, 12)
+    model
+        .Lathe({{0, 0.2f}, {0.8f, 0.2f}, {0.9f, 0.4f}, {0.9f, 1.7f}, {0, 1.7f}}, {.at = {0, 0, 1.5f}, .color = violet},
+               round.lathe)
+        .Lathe({{0.96f, 1.65f}, {0.96f, 1.9f}, {0.7f, 2.3f}, {0, 2.45f}}, {.at = {0, 0, 1.5f}, .color = kInk},
+               round.lathe)
+        .Torus(0.35f, 0.08f, {.at = {0, 2.45f, 1.5f}, .euler = kLyingAlongZ, .color = kSteel}, round.ring)
         .Lathe({{0.85f, -0.5f}, {0.8f, -0.3f}, {0.36f, 0.3f}, {0.3f, 0.8f}},
-               {.at = kUp * 1.f, .euler = kLyingAlongZ, .color = kSteel})
-        .Lathe({{0, -0.1f}, {0.82f, -0.5f}}, {.at = kUp * 1.f, .euler = kLyingAlongZ, .color = kInk})
-        .Torus(0.85f, 0.11f, {.at = {0, 1, -0.5f}, .euler = kLyingAlongZ, .color = violet});
+               {.at = kUp * 1.f, .euler = kLyingAlongZ, .color = kSteel}, round.lathe)
+        .Lathe({{0, -0.1f}, {0.82f, -0.5f}}, {.at = kUp * 1.f, .euler = kLyingAlongZ, .color = kInk}, round.lathe)
+        .Torus(0.85f, 0.11f, {.at = {0, 1, -0.5f}, .euler = kLyingAlongZ, .color = violet}, round.lathe);
     for (const float side : {-1.f, 1.f}) {
-        model.Cylinder(0.42f, 0.25f, {.at = {side * 1, 0.42f, 1.5f}, .euler = {0, 0, 90}, .color = kInk}, 12)
-            .Sphere(0.2f, {.at = {side * 0.33f, 2.08f, 0.74f}}, 8)
-            .Sphere(0.1f, {.at = {side * 0.3f, 2.1f, 0.58f}, .color = kInk}, 6);
+        model.Cylinder(0.42f, 0.25f, {.at = {side * 1, 0.42f, 1.5f}, .euler = {0, 0, 90}, .color = kInk}, round.wheel)
+            .Sphere(0.2f, {.at = {side * 0.33f, 2.08f, 0.74f}}, round.ball)
+            .Sphere(0.1f, {.at = {side * 0.3f, 2.1f, 0.58f}, .color = kInk}, round.bead);
     }
     return model.Build();
 }
 
 /// A rounded rib round a drum of `radius`, in as many sides as the drum. Its inner half would be hidden in the drum,
 /// so it is turned from the outer half alone.
-void AddRib(MeshBuilder& model, float radius, float thickness, float y, int sides) {
-    constexpr int kSteps = 4;
+void AddRib(MeshBuilder& model, float radius, float thickness, float y, int sides, int steps) {
     std::vector<Vec2> profile;
-    for (int step = 0; step <= kSteps; ++step) {
-        const float angle = kPi * (static_cast<float>(step) / kSteps - 0.5f);
+    for (int step = 0; step <= steps; ++step) {
+        const float angle = kPi * (static_cast<float>(step) / static_cast<float>(steps) - 0.5f);
         profile.push_back({radius + thickness * std::cos(angle), y + thickness * std::sin(angle)});
     }
     model.Lathe(profile, {.color = kSteel}, sides);
 }
 
-MeshPtr MakeOilDrum() {
-    constexpr int kSides = 14;
+MeshPtr MakeOilDrum(const Rounding& round) {
+    const int sides = round.drum;
     MeshBuilder model;
-    model.Cylinder(1.05f, 0.5f, {.at = kUp * -0.2f, .color = theme::kHeader}, kSides)
-        .Cylinder(0.7f, 1.8f, {.at = kUp * 0.95f, .color = Color::Hex(0x3A3550)}, kSides)
-        .Cylinder(0.715f, 0.55f, {.at = kUp * 0.95f, .color = kMoney}, kSides)
-        .Sphere(0.16f, {.at = {0, 0.9f, -0.7f}, .scale = {1, 1.3f, 0.4f}, .color = kInk}, 8);
-    for (const float y : {0.15f, 0.62f, 1.28f, 1.8f}) AddRib(model, 0.7f, 0.05f, y, kSides);
+    model.Cylinder(1.05f, 0.5f, {.at = kUp * -0.2f, .color = theme::kHeader}, sides)
+        .Cylinder(0.7f, 1.8f, {.at = kUp * 0.95f, .color = Color::Hex(0x3A3550)}, sides)
+        .Cylinder(0.715f, 0.55f, {.at = kUp * 0.95f, .color = kMoney}, sides)
+        .Sphere(0.16f, {.at = {0, 0.9f, -0.7f}, .scale = {1, 1.3f, 0.4f}, .color = kInk}, round.ball);
+    for (const float y : {0.15f, 0.62f, 1.28f, 1.8f}) AddRib(model, 0.7f, 0.05f, y, sides, round.bead / 2 + 1);
     return model.Build();
 }
 
@@ -218,10 +227,20 @@ const MeshPtr& LowWall() {
     return Kept<MakeLowWall>();
 }
 const MeshPtr& VacuumCleaner() {
-    return Kept<MakeVacuumCleaner>();
+    static const MeshPtr mesh = MakeVacuumCleaner(kFine);
+    return mesh;
+}
+const MeshPtr& FarVacuumCleaner() {
+    static const MeshPtr mesh = MakeVacuumCleaner(kCoarse);
+    return mesh;
 }
 const MeshPtr& OilDrum() {
-    return Kept<MakeOilDrum>();
+    static const MeshPtr mesh = MakeOilDrum(kFine);
+    return mesh;
+}
+const MeshPtr& FarOilDrum() {
+    static const MeshPtr mesh = MakeOilDrum(kCoarse);
+    return mesh;
 }
 const MeshPtr& OilSlick() {
     return Kept<MakeOilSlick>();

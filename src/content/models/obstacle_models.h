@@ -20,6 +20,10 @@ const MeshPtr& BeachBall();
 const MeshPtr& LowWall();
 const MeshPtr& VacuumCleaner();
 const MeshPtr& OilDrum();
+/// Plainer versions, for beyond kFarObstacleDistance.
+const MeshPtr& FarVacuumCleaner();
+const MeshPtr& FarOilDrum();
+inline constexpr float kFarObstacleDistance = 30;
 /// A pipe's end that points along z.
 const MeshPtr& OilSpout();
 /// Flat, about 4 across and 9 long.

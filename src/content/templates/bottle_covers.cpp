@@ -122,7 +122,9 @@ BottleStyleObject& BuildChain(Node& node) {
     auto& cover = AddHoldingCover<level::BottleChain>(node, "Chained", sound::Rattle());
     cover.UseScaleWhenActivatedWithDistance = false;
     cover.ropeCollider = node.AddChild("Hasp", {0, 0.62f, -kTurnRadius - 0.2f}).AddChild("Padlock", kUp * 0.2f);
-    cover.ropeCollider->Add<MeshRenderer>(Padlock(), Material{.gloss = 0.9f});
+    auto& padlock = cover.ropeCollider->Add<MeshRenderer>(Padlock(), Material{.gloss = 0.9f});
+    padlock.farMesh = FarPadlock();
+    padlock.farDistance = kFarPadlockDistance;
     AddRopeSolver(node);
     for (const Turn& turn : kChainTurns) {
         level::RopeTear& tear = AddTurn(cover, RopeRenderer::Style::Chain, turn);

@@ -36,7 +36,9 @@ void BuildOilThrower(Node& node) {
     const Vec3 drum{5.3f, 0, 1.2f}, spout{3.8f, 1.9f, 0};
     node.name = "OilThrower";
     AddTutorialBubble(node, 1);
-    node.AddChild("Drum", drum).Add<MeshRenderer>(OilDrum(), Material{.gloss = 0.7f});
+    auto& drumLook = node.AddChild("Drum", drum).Add<MeshRenderer>(OilDrum(), Material{.gloss = 0.7f});
+    drumLook.farMesh = FarOilDrum();
+    drumLook.farDistance = kFarObstacleDistance;
     node.AddChild("Spout", spout).SetLocalEuler({-10, -90, 0}).Add<MeshRenderer>(OilSpout(), Material{.gloss = 0.8f});
 
     auto& thrower = node.Add<level::OilThrower>();

@@ -157,7 +157,9 @@ void BuildVacuum(Node& node) {
     AddWaterTargetBox(node, {2, 2.2f, 1.2f});
     AddSharedBehaviours(node);
     AddTutorialBubble(node, 2.9f);
-    node.AddChild("Body").Add<MeshRenderer>(VacuumCleaner(), kToy);
+    auto& body = node.AddChild("Body").Add<MeshRenderer>(VacuumCleaner(), kToy);
+    body.farMesh = FarVacuumCleaner();
+    body.farDistance = kFarObstacleDistance;
     node.Add<level::Vacuum>();
 
     ParticleSystem& suction = AddSpray(node, "Suction", {0, 1, -2.6f},

@@ -48,8 +48,12 @@ void AddBody(level::WaterBottle& bottle) {
     Node& body = bottle.node().AddChild("Body");
     bottle.body = body;
     const Material glass{.color = Color::Hex(0x3FA4F5, 0.85f), .gloss = 1, .blend = Blend::Alpha};
-    body.Add<MeshRenderer>(BottleGlass(), glass);
-    body.Add<MeshRenderer>(BottleTrim(), Material{.gloss = 0.8f});
+    auto& glassLook = body.Add<MeshRenderer>(BottleGlass(), glass);
+    glassLook.farMesh = FarBottleGlass();
+    glassLook.farDistance = kFarBottleDistance;
+    auto& trim = body.Add<MeshRenderer>(BottleTrim(), Material{.gloss = 0.8f});
+    trim.farMesh = FarBottleTrim();
+    trim.farDistance = kFarBottleDistance;
     bottle.cap = body.AddChild("Cap");
     bottle.cap->Add<MeshRenderer>(BottleCap(), Material{.gloss = 0.7f});
 

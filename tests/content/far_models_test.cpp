@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "content/models/bottle_models.h"
+#include "content/models/cover_models.h"
+#include "content/models/obstacle_models.h"
+
+namespace sudsway::content {
+namespace {
+
+// A far version is swapped in while the thing approaches; it must be cheaper, and its outline must match the fine
+// one to within a pixel at the distance of the swap, or the thing would be seen to jump.
+TEST(FarModels, AreCheaperAndKeepTheOutlineWhereTheySwap) {
+    struct Case {
+        const char* name;
+        MeshPtr fine, far;
+        float distance;
+    };
+    const Case cases[] = {
+        {"vacuum", VacuumCleaner(), FarVacuumCleaner(), kFarObstacleDistance},
+        {"drum", OilDrum(), FarOilDrum(), kFarObstacleDistance},
+        {"glass", BottleGlass(), FarBottleGlass(), kFarBottleDistance},
+        {"trim", BottleTrim(), FarBottleTrim(), kFarBottleDistance},
+        {"padlock", Padlock(), FarPadlock(), kFarPadlockDistance},
+    };
+    for (const Case& model : cases) {
+        // A pixel there, for the run's camera at 540 x 960.
+        const float pixel = 2 * model.distance * std::tan(Radians(32)) / 960;
+        EXPECT_LT(model.far->indices().size(), model.fine->indices().size() * 4 / 5) << model.name;
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(model.far->bounds().min[axis], model.fine->bounds().min[axis], pixel) << model.name << axis;
+            EXPECT_NEAR(model.far->bounds().max[axis], model.fine->bounds().max[axis], pixel) << model.name << axis;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sudsway::content
