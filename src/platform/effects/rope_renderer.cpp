@@ -234,7 +234,9 @@ void RopeRenderer::Submit(DrawList& list) {
     static const Section plain = MakeSection(5, 0);
     const RopePump* pump = node().Get<RopePump>();
     const TubeLook look = [&]() -> TubeLook {
-        const float radii = glm::distance(list.view().position, bounds.center()) / WorldRadius();
+        // Measured to its nearest part, so that a long rope is not drawn coarser where it passes the eye.
+        const Vec3 eye = list.view().position;
+        const float radii = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max)) / WorldRadius();
         if (radii > kDetailDistance) return {plain, radius, 2 * kSmoothRingSpacing, 0, pump};
         const bool isMiddle = radii > kMiddleDistance, isCoarse = radii > kCoarseDistance;
         if (style == Style::Smooth)
