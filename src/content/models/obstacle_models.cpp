@@ -120,27 +120,30 @@ MeshPtr MakeLowWall() {
 /// How finely round parts are cut: the far versions keep the outline to within a pixel where they are drawn.
 struct Rounding {
     int lathe, drum, ring, wheel, ball, bead;
+    /// Steps round a drum's rib.
+    int rib;
 };
-constexpr Rounding kFine{.lathe = 16, .drum = 14, .ring = 12, .wheel = 12, .ball = 8, .bead = 6};
-constexpr Rounding kCoarse{.lathe = 12, .drum = 10, .ring = 8, .wheel = 8, .ball = 6, .bead = 4};
+constexpr Rounding kFine{.lathe = 16, .drum = 14, .ring = 12, .wheel = 12, .ball = 8, .bead = 6, .rib = 4};
+constexpr Rounding kCoarse{.lathe = 12, .drum = 10, .ring = 8, .wheel = 8, .ball = 6, .bead = 4, .rib = 3};
 
-MeshPtr MakeVacuumCleaner(const Rounding& round) {
+MeshPtr MakeVacuumCleaner(const Rounding& rounding) {
     const Color violet = theme::kRare;
     MeshBuilder model;
     model
         .Lathe({{0, 0.2f}, {0.8f, 0.2f}, {0.9f, 0.4f}, {0.9f, 1.7f}, {0, 1.7f}}, {.at = {0, 0, 1.5f}, .color = violet},
-               round.lathe)
+               rounding.lathe)
         .Lathe({{0.96f, 1.65f}, {0.96f, 1.9f}, {0.7f, 2.3f}, {0, 2.45f}}, {.at = {0, 0, 1.5f}, .color = kInk},
-               round.lathe)
-        .Torus(0.35f, 0.08f, {.at = {0, 2.45f, 1.5f}, .euler = kLyingAlongZ, .color = kSteel}, round.ring)
+               rounding.lathe)
+        .Torus(0.35f, 0.08f, {.at = {0, 2.45f, 1.5f}, .euler = kLyingAlongZ, .color = kSteel}, rounding.ring)
         .Lathe({{0.85f, -0.5f}, {0.8f, -0.3f}, {0.36f, 0.3f}, {0.3f, 0.8f}},
-               {.at = kUp * 1.f, .euler = kLyingAlongZ, .color = kSteel}, round.lathe)
-        .Lathe({{0, -0.1f}, {0.82f, -0.5f}}, {.at = kUp * 1.f, .euler = kLyingAlongZ, .color = kInk}, round.lathe)
-        .Torus(0.85f, 0.11f, {.at = {0, 1, -0.5f}, .euler = kLyingAlongZ, .color = violet}, round.lathe);
+               {.at = kUp * 1.f, .euler = kLyingAlongZ, .color = kSteel}, rounding.lathe)
+        .Lathe({{0, -0.1f}, {0.82f, -0.5f}}, {.at = kUp * 1.f, .euler = kLyingAlongZ, .color = kInk}, rounding.lathe)
+        .Torus(0.85f, 0.11f, {.at = {0, 1, -0.5f}, .euler = kLyingAlongZ, .color = violet}, rounding.lathe);
     for (const float side : {-1.f, 1.f}) {
-        model.Cylinder(0.42f, 0.25f, {.at = {side * 1, 0.42f, 1.5f}, .euler = {0, 0, 90}, .color = kInk}, round.wheel)
-            .Sphere(0.2f, {.at = {side * 0.33f, 2.08f, 0.74f}}, round.ball)
-            .Sphere(0.1f, {.at = {side * 0.3f, 2.1f, 0.58f}, .color = kInk}, round.bead);
+        model
+            .Cylinder(0.42f, 0.25f, {.at = {side * 1, 0.42f, 1.5f}, .euler = {0, 0, 90}, .color = kInk}, rounding.wheel)
+            .Sphere(0.2f, {.at = {side * 0.33f, 2.08f, 0.74f}}, rounding.ball)
+            .Sphere(0.1f, {.at = {side * 0.3f, 2.1f, 0.58f}, .color = kInk}, rounding.bead);
     }
     return model.Build();
 }
@@ -156,14 +159,14 @@ void AddRib(MeshBuilder& model, float radius, float thickness, float y, int side
     model.Lathe(profile, {.color = kSteel}, sides);
 }
 
-MeshPtr MakeOilDrum(const Rounding& round) {
-    const int sides = round.drum;
+MeshPtr MakeOilDrum(const Rounding& rounding) {
+    const int sides = rounding.drum;
     MeshBuilder model;
     model.Cylinder(1.05f, 0.5f, {.at = kUp * -0.2f, .color = theme::kHeader}, sides)
         .Cylinder(0.7f, 1.8f, {.at = kUp * 0.95f, .color = Color::Hex(0x3A3550)}, sides)
         .Cylinder(0.715f, 0.55f, {.at = kUp * 0.95f, .color = kMoney}, sides)
-        .Sphere(0.16f, {.at = {0, 0.9f, -0.7f}, .scale = {1, 1.3f, 0.4f}, .color = kInk}, round.ball);
-    for (const float y : {0.15f, 0.62f, 1.28f, 1.8f}) AddRib(model, 0.7f, 0.05f, y, sides, round.bead / 2 + 1);
+        .Sphere(0.16f, {.at = {0, 0.9f, -0.7f}, .scale = {1, 1.3f, 0.4f}, .color = kInk}, rounding.ball);
+    for (const float y : {0.15f, 0.62f, 1.28f, 1.8f}) AddRib(model, 0.7f, 0.05f, y, sides, rounding.rib);
     return model.Build();
 }
 
