@@ -25,7 +25,7 @@ TEST(FarModels, AreCheaperAndKeepTheOutlineWhereTheySwap) {
     for (const Case& model : cases) {
         // A pixel there, for the run's camera at 540 x 960.
         const float pixel = 2 * model.distance * std::tan(Radians(32)) / 960;
-        EXPECT_LT(model.far->indices().size(), model.fine->indices().size() * 4 / 5) << model.name;
+        EXPECT_LT(model.far->indices().size(), model.fine->indices().size() * 6 / 7) << model.name;
         for (int axis = 0; axis < 3; ++axis) {
             EXPECT_NEAR(model.far->bounds().min[axis], model.fine->bounds().min[axis], pixel) << model.name << axis;
             EXPECT_NEAR(model.far->bounds().max[axis], model.fine->bounds().max[axis], pixel) << model.name << axis;

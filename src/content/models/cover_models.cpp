@@ -15,11 +15,11 @@ float Blotch(Vec2 p) {
     return (std::sin(p.x + 1.7f * std::sin(p.y * 0.8f)) + std::sin(p.y * 1.1f + 1.9f * std::sin(p.x * 0.7f + 2))) / 2;
 }
 
-MeshPtr MakePadlock(int shackleSides, int keyholeSides) {
+MeshPtr MakePadlock(int shackleSides) {
     return MeshBuilder()
         .RoundedBox({0.62f, 0.52f, 0.22f}, 0.08f, {.color = theme::kMoney}, 1)
         .Torus(0.19f, 0.055f, {.at = kUp * 0.3f, .euler = {90, 0, 0}, .color = theme::kDisabled}, shackleSides)
-        .Sphere(0.075f, {.at = {0, 0.04f, -0.09f}, .color = theme::kInk}, keyholeSides)
+        .Sphere(0.075f, {.at = {0, 0.04f, -0.09f}, .color = theme::kInk}, 6)
         .Box({0.06f, 0.18f, 0.02f}, {.at = {0, -0.07f, -0.11f}, .color = theme::kInk})
         .Build();
 }
@@ -65,12 +65,12 @@ const MeshPtr& IceShard() {
 }
 
 const MeshPtr& Padlock() {
-    static const MeshPtr mesh = MakePadlock(10, 6);
+    static const MeshPtr mesh = MakePadlock(10);
     return mesh;
 }
 
 const MeshPtr& FarPadlock() {
-    static const MeshPtr mesh = MakePadlock(6, 4);
+    static const MeshPtr mesh = MakePadlock(6);
     return mesh;
 }
 

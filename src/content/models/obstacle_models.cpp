@@ -118,13 +118,14 @@ MeshPtr MakeLowWall() {
 }
 
 /// How finely round parts are cut: the far versions keep the outline to within a pixel where they are drawn.
+/// The vacuum's eyes keep their roundness at any distance: a faceted eye reads as another face.
 struct Rounding {
-    int lathe, drum, ring, wheel, ball, bead;
+    int lathe, drum, ring, wheel;
     /// Steps round a drum's rib.
     int rib;
 };
-constexpr Rounding kFine{.lathe = 16, .drum = 14, .ring = 12, .wheel = 12, .ball = 8, .bead = 6, .rib = 4};
-constexpr Rounding kCoarse{.lathe = 12, .drum = 10, .ring = 8, .wheel = 8, .ball = 6, .bead = 4, .rib = 3};
+constexpr Rounding kFine{.lathe = 16, .drum = 14, .ring = 12, .wheel = 12, .rib = 4};
+constexpr Rounding kCoarse{.lathe = 12, .drum = 10, .ring = 8, .wheel = 8, .rib = 3};
 
 MeshPtr MakeVacuumCleaner(const Rounding& rounding) {
     const Color violet = theme::kRare;
@@ -142,8 +143,8 @@ MeshPtr MakeVacuumCleaner(const Rounding& rounding) {
     for (const float side : {-1.f, 1.f}) {
         model
             .Cylinder(0.42f, 0.25f, {.at = {side * 1, 0.42f, 1.5f}, .euler = {0, 0, 90}, .color = kInk}, rounding.wheel)
-            .Sphere(0.2f, {.at = {side * 0.33f, 2.08f, 0.74f}}, rounding.ball)
-            .Sphere(0.1f, {.at = {side * 0.3f, 2.1f, 0.58f}, .color = kInk}, rounding.bead);
+            .Sphere(0.2f, {.at = {side * 0.33f, 2.08f, 0.74f}}, 8)
+            .Sphere(0.1f, {.at = {side * 0.3f, 2.1f, 0.58f}, .color = kInk}, 6);
     }
     return model.Build();
 }
@@ -165,7 +166,7 @@ MeshPtr MakeOilDrum(const Rounding& rounding) {
     model.Cylinder(1.05f, 0.5f, {.at = kUp * -0.2f, .color = theme::kHeader}, sides)
         .Cylinder(0.7f, 1.8f, {.at = kUp * 0.95f, .color = Color::Hex(0x3A3550)}, sides)
         .Cylinder(0.715f, 0.55f, {.at = kUp * 0.95f, .color = kMoney}, sides)
-        .Sphere(0.16f, {.at = {0, 0.9f, -0.7f}, .scale = {1, 1.3f, 0.4f}, .color = kInk}, rounding.ball);
+        .Sphere(0.16f, {.at = {0, 0.9f, -0.7f}, .scale = {1, 1.3f, 0.4f}, .color = kInk}, 8);
     for (const float y : {0.15f, 0.62f, 1.28f, 1.8f}) AddRib(model, 0.7f, 0.05f, y, sides, rounding.rib);
     return model.Build();
 }
