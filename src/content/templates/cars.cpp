@@ -3,6 +3,7 @@
 #include "content/models/car_dirt.h"
 #include "content/models/car_models.h"
 #include "content/models/particle_textures.h"
+#include "content/models/ring_section.h"
 #include "content/models/runway_models.h"
 #include "content/screens/kit/theme.h"
 #include "content/templates/small_effects.h"
@@ -100,9 +101,14 @@ meta::WashableCar& BuildCar(Node& node, int id) {
 
 const MeshPtr& Turntable() {
     static const MeshPtr mesh = [] {
+        constexpr int kSides = 40;
+        constexpr float kDepth = 0.5f;
         MeshBuilder table;
-        table.Cylinder(kTurntableRadius, 0.5f, {.at = -kUp * 0.25f, .color = theme::kWaterPale}, 40);
-        table.Torus(kTurntableRadius, 0.22f, {.at = -kUp * 0.05f, .color = theme::kHeader}, 40);
+        // Every camera looks down on it, so it needs no bottom.
+        table.Lathe({{kTurntableRadius, -kDepth}, {kTurntableRadius, 0}, {0, 0}}, {.color = theme::kWaterPale}, kSides);
+        // Its rim, from just under the outer side over the top to where it meets the table.
+        table.Lathe(RingSection({kTurntableRadius, 0}, 0.22f, -80, 180, 6),
+                    {.at = -kUp * 0.05f, .color = theme::kHeader}, kSides);
         for (int lamp = 0; lamp < 16; ++lamp) {
             const Vec3 at = Euler({0, 22.5f * static_cast<float>(lamp), 0}) * Vec3{0, 0.14f, kTurntableRadius};
             table.Sphere(0.17f, {.at = at, .color = theme::kMoney}, 6);
