@@ -104,23 +104,31 @@ const MeshPtr& FinishArch() {
     return mesh;
 }
 
-MeshPtr MakeBunting(float length) {
+MeshPtr MakeBunting(float length, bool plain) {
     constexpr int kSpans = 4, kFlags = 6;
-    constexpr float kHeight = 2.4f;
+    constexpr float kHeight = 2.4f, kPole = 0.08f, kPoleTop = 0.06f;
+    // Seen far off, a ball is a few pixels and the cord less than one, so few sides and a straighter sag will do.
+    const int ballSides = plain ? 6 : 8, poleSides = plain ? 3 : 6;
+    const int cordSteps = plain ? 4 : kFlags + 1;
     const Color colors[] = {theme::kBad, theme::kMoney, theme::kGood};
     const float span = length / kSpans;
+    const auto sag = [](float share) { return kHeight - 0.15f - 2 * share * (1 - share); };
     MeshBuilder model;
     for (const float x : {-kHalf - kChannelWidth - 0.3f, kHalf + 0.2f}) {
         for (int pole = 0; pole < kSpans; ++pole) {
             const float z = span * static_cast<float>(pole);
-            model.Cone(0.08f, 0.06f, kHeight, {.at = {x, kHeight / 2, z}}, 6)
-                .Sphere(0.17f, {.at = {x, kHeight, z}, .color = theme::kMoney}, 8);
-            std::vector<Vec3> cord;
-            for (int flag = 0; flag <= kFlags + 1; ++flag) {
+            // The foot stands in the kerb, so it has no bottom.
+            model.Lathe({{kPole, 0}, {kPoleTop, kHeight}, {0, kHeight}}, {.at = {x, 0, z}}, poleSides)
+                .Sphere(0.17f, {.at = {x, kHeight, z}, .color = theme::kMoney}, ballSides);
+            for (int flag = 1; flag <= kFlags; ++flag) {
                 const float share = static_cast<float>(flag) / (kFlags + 1);
-                cord.emplace_back(x, kHeight - 0.15f - 2 * share * (1 - share), z + span * share);
-                if (flag == 0 || flag > kFlags) continue;
-                model.Cone(0, 0.26f, 0.55f, {.at = cord.back() - kUp * 0.28f, .color = colors[flag % 3]}, 4);
+                const Vec3 knot{x, sag(share), z + span * share};
+                model.Cone(0, 0.26f, 0.55f, {.at = knot - kUp * 0.28f, .color = colors[flag % 3]}, 4);
+            }
+            std::vector<Vec3> cord;
+            for (int step = 0; step <= cordSteps; ++step) {
+                const float share = static_cast<float>(step) / static_cast<float>(cordSteps);
+                cord.emplace_back(x, sag(share), z + span * share);
             }
             model.Tube(cord, {{0, 0.025f}}, {}, 3);
         }
