@@ -12,6 +12,9 @@ const MeshPtr& MudSlop();
 // A chest that faces -z, with coins in it. The lid's origin is its hinge.
 const MeshPtr& ChestBase();
 const MeshPtr& ChestLid();
+/// The same chest with square edges and fewer sides, for where it stands far off.
+const MeshPtr& PlainChestBase();
+const MeshPtr& PlainChestLid();
 inline const Vec3 kChestHinge{0, 0.68f, 0.45f};
 
 const MeshPtr& Coin();

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "content/models/runway_models.h"
+#include "content/models/treasure_models.h"
+
+namespace sudsway::content {
+namespace {
+
+std::size_t Triangles(const MeshPtr& mesh) {
+    return mesh->indices().size() / 3;
+}
+
+// A plain version takes over where the model stands far off. If its outline strayed from the model's, the swap would
+// be seen as a jump; if it cost as much, there would be no point in it.
+TEST(PlainModels, KeepTheOutlineAtAFractionOfTheTriangles) {
+    const struct {
+        const char* name;
+        MeshPtr model, plain;
+    } cases[] = {{"bunting", MakeBunting(35), MakeBunting(35, true)},
+                 {"chest", ChestBase(), PlainChestBase()},
+                 {"lid", ChestLid(), PlainChestLid()}};
+    for (const auto& [name, model, plain] : cases) {
+        SCOPED_TRACE(name);
+        const Bounds& near = model->bounds();
+        const Bounds& far = plain->bounds();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(near.min[axis], far.min[axis], 0.03f);
+            EXPECT_NEAR(near.max[axis], far.max[axis], 0.03f);
+        }
+        EXPECT_LT(Triangles(plain) * 3, Triangles(model) * 2) << Triangles(plain) << " of " << Triangles(model);
+    }
+}
+
+}  // namespace
+}  // namespace sudsway::content
