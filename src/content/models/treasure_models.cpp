@@ -19,21 +19,39 @@ void ShadeMud(Vertex& vertex, float height) {
 
 }  // namespace
 
-const MeshPtr& MudHeap() {
-    static const MeshPtr mesh = [] {
-        MeshBuilder model;
+namespace {
+
+MeshPtr MakeMudHeap(bool plain) {
+    MeshBuilder model;
+    if (plain) {
+        model.Lathe({{1.22f, 0}, {1.05f, 0.4f}, {0.68f, 1.2f}, {0, 1.5f}}, {}, 8);
+    } else {
         model.Lathe({{1.22f, 0}, {1.2f, 0.14f}, {1.05f, 0.4f}, {0.92f, 0.8f}, {0.68f, 1.2f}, {0.35f, 1.44f}, {0, 1.5f}},
                     {}, 12);
-        Random scatter(5);
-        for (int lump = 0; lump < 6; ++lump) {
-            const float angle = Radians(200 + 62 * static_cast<float>(lump)), low = lump % 2 == 0 ? 1 : 0;
-            const float out = 0.62f + 0.33f * low;
-            model.Sphere(
-                scatter.Range(0.3f, 0.42f),
-                {.at = {out * std::cos(angle), 0.85f - 0.65f * low, out * std::sin(angle)}, .scale = {1, 0.8f, 1}}, 7);
-        }
-        return model.Edit([](Vertex& vertex) { ShadeMud(vertex, 1.5f); }).Build();
-    }();
+    }
+    Random scatter(5);
+    for (int lump = 0; lump < 6; ++lump) {
+        const float angle = Radians(200 + 62 * static_cast<float>(lump)), low = lump % 2 == 0 ? 1 : 0;
+        const float out = 0.62f + 0.33f * low;
+        const float radius = scatter.Range(0.3f, 0.42f);
+        // The low lump at the back hides behind the heap from every camera of the ending.
+        if (lump == 4) continue;
+        model.Sphere(radius,
+                     {.at = {out * std::cos(angle), 0.85f - 0.65f * low, out * std::sin(angle)}, .scale = {1, 0.8f, 1}},
+                     plain ? 5 : 7);
+    }
+    return model.Edit([](Vertex& vertex) { ShadeMud(vertex, 1.5f); }).Build();
+}
+
+}  // namespace
+
+const MeshPtr& MudHeap() {
+    static const MeshPtr mesh = MakeMudHeap(false);
+    return mesh;
+}
+
+const MeshPtr& PlainMudHeap() {
+    static const MeshPtr mesh = MakeMudHeap(true);
     return mesh;
 }
 

@@ -6,6 +6,8 @@ namespace sudsway::content {
 
 /// A white heap of mud, 2.4 across and 1.5 high, for a material to colour.
 const MeshPtr& MudHeap();
+/// The same heap with fewer sides, for where it stands far off.
+const MeshPtr& PlainMudHeap();
 /// A white slop of mud over a stack of bills, 1 high.
 const MeshPtr& MudSlop();
 
