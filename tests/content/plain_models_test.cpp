@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/models/car_models.h"
 #include "content/models/runway_models.h"
 #include "content/models/treasure_models.h"
 
@@ -11,14 +12,21 @@ std::size_t Triangles(const MeshPtr& mesh) {
 }
 
 // A plain version takes over where the model stands far off. If its outline strayed from the model's, the swap would
-// be seen as a jump; if it cost as much, there would be no point in it.
+// be seen as a jump (a wheel that shrinks lifts the car off the ground); if it cost as much, there would be no point.
 TEST(PlainModels, KeepTheOutlineAtAFractionOfTheTriangles) {
-    const struct {
-        const char* name;
+    struct Case {
+        std::string name;
         MeshPtr model, plain;
-    } cases[] = {{"bunting", MakeBunting(35), MakeBunting(35, true)},
-                 {"chest", ChestBase(), PlainChestBase()},
-                 {"lid", ChestLid(), PlainChestLid()}};
+    };
+    std::vector<Case> cases{{"bunting", MakeBunting(35), MakeBunting(35, true)},
+                            {"chest", ChestBase(), PlainChestBase()},
+                            {"lid", ChestLid(), PlainChestLid()},
+                            {"heap", MudHeap(), PlainMudHeap()}};
+    for (int id = 0; id < kCarModelCount; ++id) {
+        const CarModel& car = CarModelOf(id);
+        cases.push_back({"wheel of car " + std::to_string(id), car.wheel, car.plainWheel});
+        cases.push_back({"trim of car " + std::to_string(id), car.trim, car.plainTrim});
+    }
     for (const auto& [name, model, plain] : cases) {
         SCOPED_TRACE(name);
         const Bounds& near = model->bounds();
