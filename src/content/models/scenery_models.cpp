@@ -1,6 +1,8 @@
 #include "content/models/scenery_models.h"
 
 #include <algorithm>
+#include <array>
+#include <future>
 #include <map>
 #include <unordered_map>
 
@@ -170,9 +172,7 @@ Filled Fill(Place place, int index, bool plain) {
     return {.plots = CutIntoPlots(*plots), .clouds = std::move(clouds), .ground = land.LayGround()};
 }
 
-SceneryStretchModels MakeStretch(Place place, int index) {
-    Filled near = Fill(place, index, false);
-    const Filled far = Fill(place, index, true);
+SceneryStretchModels Pair(Filled near, const Filled& far) {
     SceneryStretchModels models{.ground = near.ground, .clouds = std::move(near.clouds), .farClouds = far.clouds};
     for (std::size_t plot = 0; plot < near.plots.size(); ++plot) {
         if (!near.plots[plot]) continue;
@@ -185,10 +185,20 @@ SceneryStretchModels MakeStretch(Place place, int index) {
 }  // namespace
 
 const SceneryStretchModels& SceneryStretch(Place place, int index) {
-    static std::map<std::pair<Place, int>, SceneryStretchModels> made;
-    SceneryStretchModels& models = made[{place, index}];
-    if (!models.ground) models = MakeStretch(place, index);
-    return models;
+    static std::map<Place, std::array<SceneryStretchModels, kSceneryStretches>> made;
+    auto [at, isNew] = made.try_emplace(place);
+    if (isNew) {
+        // A new place is met as a level loads. Its stretches depend on nothing but their numbers, so both versions
+        // of each are built at once, each on a thread of its own.
+        std::array<std::future<Filled>, kSceneryStretches> near, far;
+        for (int stretch = 0; stretch < kSceneryStretches; ++stretch) {
+            near.at(stretch) = std::async(std::launch::async, Fill, place, stretch, false);
+            far.at(stretch) = std::async(std::launch::async, Fill, place, stretch, true);
+        }
+        for (int stretch = 0; stretch < kSceneryStretches; ++stretch)
+            at->second.at(stretch) = Pair(near.at(stretch).get(), far.at(stretch).get());
+    }
+    return at->second.at(index);
 }
 
 }  // namespace sudsway::content
