@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/models/ring_section.h"
 #include "content/screens/kit/theme.h"
 #include "platform/render/mesh_builder.h"
 
@@ -31,13 +32,32 @@ MeshPtr Shaped(MeshBuilder model, const HullBlock& block) {
     return model.Edit([&block](Vertex& vertex) { block.Shape(vertex); }).Build();
 }
 
+/// How finely a plain car, which is only ever seen far off, rounds its corners.
+struct Detail {
+    bool plain = false;
+
+    /// Far off, a small rounded part is a box.
+    void SmallBlock(MeshBuilder& model, Vec3 size, float radius, const Piece& piece) const {
+        if (plain)
+            model.Box(size, piece);
+        else
+            model.RoundedBox(size, radius, piece, 1);
+    }
+
+    int Steps(int steps) const { return plain ? 1 : steps; }
+    /// Eight keep a point at each end of every axis, and so the outline's bounds.
+    int Sides(int sides) const { return plain ? 8 : sides; }
+    float Bevel(float bevel) const { return plain ? 0 : bevel; }
+};
+
 /// The outline of a rounded rectangle.
-std::vector<Vec2> Pane(Vec2 size, float radius) {
+std::vector<Vec2> Pane(Vec2 size, float radius, Detail detail) {
+    const int steps = detail.Steps(3);
     std::vector<Vec2> outline;
     for (int corner = 0; corner < 4; ++corner) {
         const Vec2 pivot = (size / 2.f - radius) * Vec2{corner % 3 == 0 ? 1 : -1, corner < 2 ? 1 : -1};
-        for (int step = 0; step <= 3; ++step) {
-            const float angle = Radians(static_cast<float>(90 * corner + 30 * step));
+        for (int step = 0; step <= steps; ++step) {
+            const float angle = Radians(static_cast<float>(90 * corner + 90 * step / steps));
             outline.push_back(pivot + radius * Vec2{std::cos(angle), std::sin(angle)});
         }
     }
@@ -53,18 +73,18 @@ MeshPtr MakeBody(const CarDesign& car) {
 }
 
 /// Each pane passes right through the cabin, and shows on both sides.
-MeshPtr MakeWindows(const CarDesign& car) {
+MeshPtr MakeWindows(const CarDesign& car, Detail detail) {
     const HullBlock& cabin = car.cabin;
     const float sill = TopOf(car.body) + 0.12f - cabin.center.y, lintel = cabin.size.y / 2 - 0.65f * cabin.radius;
     const float height = lintel - sill, y = (lintel + sill) / 2, pillar = 0.2f;
     MeshBuilder glass;
-    glass.Extrude(Pane({cabin.size.x - 1.7f * cabin.radius, height}, 0.18f), cabin.size.z + 2 * kRelief, 0.02f,
-                  {.at = {0, y, 0}, .color = kGlass});
+    glass.Extrude(Pane({cabin.size.x - 1.7f * cabin.radius, height}, 0.18f, detail), cabin.size.z + 2 * kRelief,
+                  detail.Bevel(0.02f), {.at = {0, y, 0}, .color = kGlass});
 
     const float run = cabin.size.z - 1.7f * cabin.radius + pillar, pitch = run / static_cast<float>(car.sideWindows);
     for (int i = 0; i < car.sideWindows; ++i) {
         const float z = pitch * (static_cast<float>(i) + 0.5f) - run / 2;
-        glass.Extrude(Pane({pitch - pillar, height}, 0.18f), cabin.size.x + 2 * kRelief, 0.02f,
+        glass.Extrude(Pane({pitch - pillar, height}, 0.18f, detail), cabin.size.x + 2 * kRelief, detail.Bevel(0.02f),
                       {.at = {0, y, z}, .euler = {0, 90, 0}, .color = kGlass});
     }
     // The sky's reflection pales them towards the top.
@@ -74,41 +94,49 @@ MeshPtr MakeWindows(const CarDesign& car) {
     return Shaped(glass, cabin);
 }
 
-MeshPtr MakeLightsAndBumpers(const CarDesign& car) {
+MeshPtr MakeLightsAndBumpers(const CarDesign& car, Detail detail) {
     const Vec3 half = car.body.size / 2.f;
     const float lampX = half.x - 0.72f;
     MeshBuilder parts;
-    parts.RoundedBox({1, 0.36f, 0.3f}, 0.1f, {.at = {0, 0.02f, half.z - 0.1f}, .color = kTyre}, 1);
+    detail.SmallBlock(parts, {1, 0.36f, 0.3f}, 0.1f, {.at = {0, 0.02f, half.z - 0.1f}, .color = kTyre});
     for (const float sign : kSigns) {
         const Vec3 lamp{sign * lampX, 0.1f, half.z - 0.18f};
-        parts.Cylinder(0.36f, 0.34f, {.at = lamp, .euler = {90, 0, 0}, .color = kChrome});
-        parts.Sphere(0.28f, {.at = lamp + kForward * 0.13f, .scale = {1, 1, 0.35f}, .color = kLamp});
-        parts.RoundedBox({0.6f, 0.32f, 0.3f}, 0.1f,
-                         {.at = {sign * lampX, 0.15f, 0.1f - half.z}, .color = theme::kReward}, 1);
+        parts.Cylinder(0.36f, 0.34f, {.at = lamp, .euler = {90, 0, 0}, .color = kChrome}, detail.Sides(14));
+        parts.Sphere(0.28f, {.at = lamp + kForward * 0.13f, .scale = {1, 1, 0.35f}, .color = kLamp}, detail.Sides(12));
+        detail.SmallBlock(parts, {0.6f, 0.32f, 0.3f}, 0.1f,
+                          {.at = {sign * lampX, 0.15f, 0.1f - half.z}, .color = theme::kReward});
         parts.RoundedBox({2 * half.x - 0.3f, 0.34f, 0.6f}, 0.16f,
-                         {.at = {0, 0.2f - half.y, sign * (half.z - 0.12f)}, .color = kChrome});
-        parts.RoundedBox({0.1f, 0.1f, 0.42f}, 0.04f, {.at = {sign * half.x, 0.25f, 0.1f}, .color = kChrome}, 1);
+                         {.at = {0, 0.2f - half.y, sign * (half.z - 0.12f)}, .color = kChrome}, detail.Steps(2));
+        detail.SmallBlock(parts, {0.1f, 0.1f, 0.42f}, 0.04f, {.at = {sign * half.x, 0.25f, 0.1f}, .color = kChrome});
     }
     return Shaped(parts, car.body);
 }
 
-MeshPtr MakeTrim(const CarDesign& car) {
+MeshPtr MakeTrim(const CarDesign& car, Detail detail) {
     MeshBuilder trim;
-    trim.Add(*MakeWindows(car)).Add(*MakeLightsAndBumpers(car));
+    trim.Add(*MakeWindows(car, detail)).Add(*MakeLightsAndBumpers(car, detail));
     for (const float sign : kSigns) {
         const Vec3 mirror{sign * (car.cabin.size.x / 2 + 0.12f), TopOf(car.body) + 0.2f,
                           car.cabin.center.z + 0.36f * car.cabin.size.z};
-        trim.RoundedBox({0.5f, 0.3f, 0.2f}, 0.09f, {.at = mirror, .color = kChrome}, 1);
+        detail.SmallBlock(trim, {0.5f, 0.3f, 0.2f}, 0.09f, {.at = mirror, .color = kChrome});
     }
     if (car.fittings) trim.Add(*car.fittings);
     return trim.Build();
 }
 
-MeshPtr MakeWheel(float radius) {
+MeshPtr MakeWheel(float radius, Detail detail) {
     const Vec3 aboutX{0, 0, 90};
+    const Piece tyre{.euler = aboutX, .scale = {1, 1.45f, 1}, .color = kTyre};
     MeshBuilder wheel;
-    wheel.Torus(0.7f * radius, 0.3f * radius, {.euler = aboutX, .scale = {1, 1.45f, 1}, .color = kTyre});
-    wheel.Cylinder(0.55f * radius, 0.62f * radius, {.euler = aboutX, .color = theme::kDisabled});
+    const Piece hub{.euler = aboutX, .color = theme::kDisabled};
+    const float hubRadius = 0.55f * radius, hubHalf = 0.31f * radius;
+    if (detail.plain) {
+        // Its section keeps the steps at the top and bottom, where the tyre is widest, and the hub loses its bevels.
+        wheel.Lathe(RingSection({0.7f * radius, 0}, 0.3f * radius, -180, 180, 8), tyre, 12)
+            .Lathe({{0, -hubHalf}, {hubRadius, -hubHalf}, {hubRadius, hubHalf}, {0, hubHalf}}, hub, 8);
+    } else {
+        wheel.Torus(0.7f * radius, 0.3f * radius, tyre).Cylinder(hubRadius, 2 * hubHalf, hub);
+    }
     for (const float turn : {0.f, 60.f, 120.f}) {
         wheel.Box(Vec3{0.74f, 1.1f, 0.17f} * radius, {.euler = {turn, 0, 0}, .color = kChrome});
     }
@@ -180,8 +208,10 @@ TexturePtr MakeLivery(const CarDesign& car, int level) {
 CarModel MakeCar(const CarDesign& car) {
     CarModel model{.body = MakeBody(car),
                    .liveries = {MakeLivery(car, 0), MakeLivery(car, 1), MakeLivery(car, 2)},
-                   .trim = MakeTrim(car),
-                   .wheel = MakeWheel(car.wheelRadius),
+                   .trim = MakeTrim(car, {}),
+                   .wheel = MakeWheel(car.wheelRadius, {}),
+                   .plainTrim = MakeTrim(car, {.plain = true}),
+                   .plainWheel = MakeWheel(car.wheelRadius, {.plain = true}),
                    .sportKit = MakeSportKit(car),
                    .showKit = MakeShowKit(car),
                    .surfboard = MakeSurfboard(car)};

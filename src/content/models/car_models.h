@@ -18,6 +18,8 @@ struct CarModel {
     MeshPtr trim;
     /// One wheel about x, and where the four are.
     MeshPtr wheel;
+    /// The trim and the wheel with fewer sides and square edges, for a car that stands far off.
+    MeshPtr plainTrim, plainWheel;
     std::vector<Vec3> wheelPlaces;
     /// What the first and the second upgrade add.
     MeshPtr sportKit, showKit;

@@ -73,6 +73,30 @@ Material EndingTiles() {
     return tiles;
 }
 
+namespace {
+
+/// Three squares of 0.42, stacked down from `top`, starting ink or white by `column`. Side by side, columns hide
+/// each other's sides, so only the free end, which faces along `end`, has one.
+void AddFlagColumn(MeshBuilder& model, Vec3 top, int column, float end) {
+    constexpr float kSquare = 0.42f, kCloth = 0.06f;
+    for (int row = 0; row < 3; ++row) {
+        const Color color = (column + row) % 2 == 0 ? theme::kInk : kWhite;
+        const Vec3 middle = top - kUp * (kSquare * (static_cast<float>(row) + 0.5f));
+        model.Quad(Vec2{kSquare}, {.at = middle - kForward * (kCloth / 2), .color = color})
+            .Quad(Vec2{kSquare}, {.at = middle + kForward * (kCloth / 2), .euler = {0, 180, 0}, .color = color});
+        if (end != 0) {
+            model.Quad({kCloth, kSquare},
+                       {.at = middle + kRight * (end * kSquare / 2), .euler = {0, -90 * end, 0}, .color = color});
+        }
+        if (row == 0) model.Plane({kSquare, kCloth}, {.at = top, .color = color});
+        if (row == 2) {
+            model.Plane({kSquare, kCloth}, {.at = top - kUp * (3 * kSquare), .euler = {180, 0, 0}, .color = color});
+        }
+    }
+}
+
+}  // namespace
+
 const MeshPtr& FinishArch() {
     static const MeshPtr mesh = [] {
         constexpr float kHeight = 4.6f, kSquare = 0.8f;
@@ -86,17 +110,17 @@ const MeshPtr& FinishArch() {
         }
         for (const float side : {-1.f, 1.f}) {
             const float x = side * (kHalf + 0.3f);
-            model.Cylinder(0.42f, 0.7f, {.at = {x, 0.35f, 0}, .color = theme::kHeader})
-                .Cylinder(0.17f, kHeight, {.at = {x, kHeight / 2, 0}}, 10)
+            // The foot stands on the floor and the pole in the foot and the ball, so none needs an end.
+            model
+                .Lathe({{0.42f, 0}, {0.42f, 0.58f}, {0.3f, 0.7f}, {0, 0.7f}},
+                       {.at = {x, 0, 0}, .color = theme::kHeader})
+                .Lathe({{0.17f, 0.6f}, {0.17f, kHeight}}, {.at = {x, 0, 0}}, 10)
                 .Sphere(0.32f, {.at = {x, kHeight + 0.15f, 0}, .color = theme::kMoney});
-            // A chequered flag, flying inwards.
-            for (int square = 0; square < 12; ++square) {
-                const int column = square % 4, row = square / 4;
-                const Vec3 at{x - side * (0.38f + 0.42f * static_cast<float>(column)),
-                              kHeight - 0.5f - 0.42f * static_cast<float>(row) +
-                                  0.07f * std::sin(static_cast<float>(column) * 1.7f),
-                              0};
-                model.Box({0.42f, 0.42f, 0.06f}, {.at = at, .color = (column + row) % 2 == 0 ? theme::kInk : kWhite});
+            // A chequered flag, flying inwards, a column of squares at a time. Its end by the pole stands in the pole.
+            for (int column = 0; column < 4; ++column) {
+                const Vec3 top{x - side * (0.38f + 0.42f * static_cast<float>(column)),
+                               kHeight - 0.5f + 0.21f + 0.07f * std::sin(static_cast<float>(column) * 1.7f), 0};
+                AddFlagColumn(model, top, column, column == 3 ? -side : 0);
             }
         }
         return model.Build();
@@ -104,23 +128,31 @@ const MeshPtr& FinishArch() {
     return mesh;
 }
 
-MeshPtr MakeBunting(float length) {
+MeshPtr MakeBunting(float length, bool plain) {
     constexpr int kSpans = 4, kFlags = 6;
-    constexpr float kHeight = 2.4f;
+    constexpr float kHeight = 2.4f, kPole = 0.08f, kPoleTop = 0.06f;
+    // Seen far off, a ball is a few pixels and the cord less than one, so few sides and a straighter sag will do.
+    const int ballSides = plain ? 6 : 8, poleSides = plain ? 3 : 6;
+    const int cordSteps = plain ? 4 : kFlags + 1;
     const Color colors[] = {theme::kBad, theme::kMoney, theme::kGood};
     const float span = length / kSpans;
+    const auto sag = [](float share) { return kHeight - 0.15f - 2 * share * (1 - share); };
     MeshBuilder model;
     for (const float x : {-kHalf - kChannelWidth - 0.3f, kHalf + 0.2f}) {
         for (int pole = 0; pole < kSpans; ++pole) {
             const float z = span * static_cast<float>(pole);
-            model.Cone(0.08f, 0.06f, kHeight, {.at = {x, kHeight / 2, z}}, 6)
-                .Sphere(0.17f, {.at = {x, kHeight, z}, .color = theme::kMoney}, 8);
-            std::vector<Vec3> cord;
-            for (int flag = 0; flag <= kFlags + 1; ++flag) {
+            // The foot stands in the kerb, so it has no bottom.
+            model.Lathe({{kPole, 0}, {kPoleTop, kHeight}, {0, kHeight}}, {.at = {x, 0, z}}, poleSides)
+                .Sphere(0.17f, {.at = {x, kHeight, z}, .color = theme::kMoney}, ballSides);
+            for (int flag = 1; flag <= kFlags; ++flag) {
                 const float share = static_cast<float>(flag) / (kFlags + 1);
-                cord.emplace_back(x, kHeight - 0.15f - 2 * share * (1 - share), z + span * share);
-                if (flag == 0 || flag > kFlags) continue;
-                model.Cone(0, 0.26f, 0.55f, {.at = cord.back() - kUp * 0.28f, .color = colors[flag % 3]}, 4);
+                const Vec3 knot{x, sag(share), z + span * share};
+                model.Cone(0, 0.26f, 0.55f, {.at = knot - kUp * 0.28f, .color = colors[flag % 3]}, 4);
+            }
+            std::vector<Vec3> cord;
+            for (int step = 0; step <= cordSteps; ++step) {
+                const float share = static_cast<float>(step) / static_cast<float>(cordSteps);
+                cord.emplace_back(x, sag(share), z + span * share);
             }
             model.Tube(cord, {{0, 0.025f}}, {}, 3);
         }

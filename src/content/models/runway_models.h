@@ -19,8 +19,8 @@ Material EndingTiles();
 
 /// An arch over a chequered line.
 const MeshPtr& FinishArch();
-/// Bunting on poles along both kerbs, `length` long.
-MeshPtr MakeBunting(float length);
+/// Bunting on poles along both kerbs, `length` long. A `plain` one keeps the outline that it has far off.
+MeshPtr MakeBunting(float length, bool plain = false);
 /// Cones and tyres along both kerbs, `length` long.
 MeshPtr MakeYardProps(float length);
 

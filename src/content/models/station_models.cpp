@@ -1,5 +1,6 @@
 #include "content/models/station_models.h"
 
+#include "content/models/ring_section.h"
 #include "content/models/washer_models.h"
 #include "content/screens/kit/theme.h"
 #include "platform/render/mesh_builder.h"
@@ -16,10 +17,11 @@ constexpr float kChannelX = -4.62f, kChannelWidth = 0.98f, kChannelDepth = 0.3f;
 void AddTank(MeshBuilder& model) {
     const Vec3 top = kTank + kUp * kTankHeight;
     model
-        .Lathe({{0, -1.6f}, {0.9f, -1.5f}, {1.3f, -0.9f}, {1.3f, -0.25f}, {1.15f, 0}, {0, 0}},
+        .Lathe({{0.9f, -1.5f}, {1.3f, -0.9f}, {1.3f, -0.25f}, {1.15f, 0}, {0, 0}},
                {.at = kTank, .color = theme::kHeader}, 20)
-        .Torus(kTankRadius + 0.08f, 0.13f, {.at = kTank, .color = theme::kMoney}, 20)
-        .Torus(kTankRadius + 0.08f, 0.13f, {.at = top, .color = theme::kMoney}, 20)
+        // The rings lie half in the foot and in the lid.
+        .Lathe(RingSection({kTankRadius + 0.08f, 0}, 0.13f, -60, 180, 6), {.at = kTank, .color = theme::kMoney}, 20)
+        .Lathe(RingSection({kTankRadius + 0.08f, 0}, 0.13f, -150, 90, 6), {.at = top, .color = theme::kMoney}, 20)
         .Lathe({{0, 0}, {1.15f, 0}, {1, 0.35f}, {0.6f, 0.62f}, {0, 0.72f}}, {.at = top, .color = theme::kHeader}, 20)
         .Cylinder(0.12f, 0.4f, {.at = top + kUp * 0.85f, .color = kSteel}, 8)
         .Torus(0.4f, 0.09f, {.at = top + kUp * 1.05f, .color = theme::kBad}, 12)
@@ -52,8 +54,9 @@ void AddPump(MeshBuilder& model) {
 void AddPad(MeshBuilder& model) {
     model.Capsule({kTank.x, 0.08f, kTank.z}, {kPump.x, 0.08f, kPump.z}, 0.17f, {.color = kSteel})
         .Cylinder(1.75f, 0.3f, {.at = {0, 0.12f, kTank.z}, .color = theme::kHeader}, 28)
-        .Cylinder(1.35f, 0.1f, {.at = {0, 0.27f, kTank.z}, .color = theme::kWaterPale}, 28)
-        .Torus(1.42f, 0.09f, {.at = {0, 0.28f, kTank.z}, .color = theme::kMoney}, 28);
+        // The rest of the pale disc and the lower half of its ring lie in the pad.
+        .Lathe({{1.35f, 0.32f}, {0, 0.32f}}, {.at = {0, 0, kTank.z}, .color = theme::kWaterPale}, 28)
+        .Lathe(RingSection({1.42f, 0.28f}, 0.09f, -15, 195, 5), {.at = {0, 0, kTank.z}, .color = theme::kMoney}, 28);
 }
 
 MeshPtr TankCylinder(float radius) {

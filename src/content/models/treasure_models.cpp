@@ -19,21 +19,39 @@ void ShadeMud(Vertex& vertex, float height) {
 
 }  // namespace
 
-const MeshPtr& MudHeap() {
-    static const MeshPtr mesh = [] {
-        MeshBuilder model;
+namespace {
+
+MeshPtr MakeMudHeap(bool plain) {
+    MeshBuilder model;
+    if (plain) {
+        model.Lathe({{1.22f, 0}, {1.05f, 0.4f}, {0.68f, 1.2f}, {0, 1.5f}}, {}, 8);
+    } else {
         model.Lathe({{1.22f, 0}, {1.2f, 0.14f}, {1.05f, 0.4f}, {0.92f, 0.8f}, {0.68f, 1.2f}, {0.35f, 1.44f}, {0, 1.5f}},
                     {}, 12);
-        Random scatter(5);
-        for (int lump = 0; lump < 6; ++lump) {
-            const float angle = Radians(200 + 62 * static_cast<float>(lump)), low = lump % 2 == 0 ? 1 : 0;
-            const float out = 0.62f + 0.33f * low;
-            model.Sphere(
-                scatter.Range(0.3f, 0.42f),
-                {.at = {out * std::cos(angle), 0.85f - 0.65f * low, out * std::sin(angle)}, .scale = {1, 0.8f, 1}}, 7);
-        }
-        return model.Edit([](Vertex& vertex) { ShadeMud(vertex, 1.5f); }).Build();
-    }();
+    }
+    Random scatter(5);
+    for (int lump = 0; lump < 6; ++lump) {
+        const float angle = Radians(200 + 62 * static_cast<float>(lump)), low = lump % 2 == 0 ? 1 : 0;
+        const float out = 0.62f + 0.33f * low;
+        const float radius = scatter.Range(0.3f, 0.42f);
+        // The low lump at the back hides behind the heap from every camera of the ending.
+        if (lump == 4) continue;
+        model.Sphere(radius,
+                     {.at = {out * std::cos(angle), 0.85f - 0.65f * low, out * std::sin(angle)}, .scale = {1, 0.8f, 1}},
+                     plain ? 5 : 7);
+    }
+    return model.Edit([](Vertex& vertex) { ShadeMud(vertex, 1.5f); }).Build();
+}
+
+}  // namespace
+
+const MeshPtr& MudHeap() {
+    static const MeshPtr mesh = MakeMudHeap(false);
+    return mesh;
+}
+
+const MeshPtr& PlainMudHeap() {
+    static const MeshPtr mesh = MakeMudHeap(true);
     return mesh;
 }
 
@@ -51,36 +69,69 @@ const MeshPtr& MudSlop() {
     return mesh;
 }
 
+namespace {
+
+MeshPtr MakeChestBase(bool plain) {
+    MeshBuilder model;
+    // Far off, a bevel is less than a pixel.
+    const auto block = [&](Vec3 size, float radius, const Piece& piece) {
+        if (plain)
+            model.Box(size, piece);
+        else
+            model.RoundedBox(size, radius, piece, 1);
+    };
+    block({1.3f, 0.64f, 0.86f}, 0.07f, {.at = {0, 0.32f, 0}, .color = kWood});
+    block({1.38f, 0.12f, 0.94f}, 0.04f, {.at = {0, 0.62f, 0}, .color = kGold});
+    model.Sphere(0.5f, {.at = {0, 0.68f, 0}, .scale = {1.15f, 0.4f, 0.72f}, .color = kGold.Shaded(0.25f)},
+                 plain ? 6 : 8);
+    for (const float x : {-0.42f, 0.42f}) model.Box({0.16f, 0.6f, 0.9f}, {.at = {x, 0.3f, 0}, .color = kGold});
+    return model.Build();
+}
+
+MeshPtr MakeChestLid(bool plain) {
+    const int steps = plain ? 4 : 6;
+    std::vector<Vec2> arch;
+    for (int step = 0; step <= steps; ++step) {
+        const float angle = kPi * static_cast<float>(step) / static_cast<float>(steps);
+        arch.emplace_back(0.45f * std::cos(angle), 0.42f * std::sin(angle));
+    }
+    MeshBuilder model;
+    model.Extrude(arch, 1.3f, plain ? 0 : 0.04f,
+                  {.at = {0, 0, -0.45f}, .euler = {0, 90, 0}, .color = kWood.Shaded(0.1f)});
+    for (const float x : {-0.42f, 0.42f}) {
+        model.Extrude(arch, 0.16f, 0,
+                      {.at = {x, 0, -0.45f}, .euler = {0, 90, 0}, .scale = {1.06f, 1.08f, 1}, .color = kGold});
+    }
+    // The inside, which an open chest shows to the player.
+    model.Box({1.36f, 0.06f, 0.94f}, {.at = {0, 0, -0.45f}, .color = kGold})
+        .Box({1.1f, 0.08f, 0.68f}, {.at = {0, 0, -0.45f}, .color = Color::Hex(0xC2304A)});
+    const Piece lock{.at = {0, 0, -0.93f}, .color = kGold};
+    if (plain)
+        model.Box({0.26f, 0.34f, 0.1f}, lock);
+    else
+        model.RoundedBox({0.26f, 0.34f, 0.1f}, 0.04f, lock, 1);
+    return model.Box({0.07f, 0.14f, 0.02f}, {.at = {0, -0.02f, -0.98f}, .color = theme::kInk}).Build();
+}
+
+}  // namespace
+
 const MeshPtr& ChestBase() {
-    static const MeshPtr mesh = [] {
-        MeshBuilder model;
-        model.RoundedBox({1.3f, 0.64f, 0.86f}, 0.07f, {.at = {0, 0.32f, 0}, .color = kWood}, 1)
-            .RoundedBox({1.38f, 0.12f, 0.94f}, 0.04f, {.at = {0, 0.62f, 0}, .color = kGold}, 1)
-            .Sphere(0.5f, {.at = {0, 0.68f, 0}, .scale = {1.15f, 0.4f, 0.72f}, .color = kGold.Shaded(0.25f)}, 8);
-        for (const float x : {-0.42f, 0.42f}) model.Box({0.16f, 0.6f, 0.9f}, {.at = {x, 0.3f, 0}, .color = kGold});
-        return model.Build();
-    }();
+    static const MeshPtr mesh = MakeChestBase(false);
+    return mesh;
+}
+
+const MeshPtr& PlainChestBase() {
+    static const MeshPtr mesh = MakeChestBase(true);
     return mesh;
 }
 
 const MeshPtr& ChestLid() {
-    static const MeshPtr mesh = [] {
-        std::vector<Vec2> arch;
-        for (int step = 0; step <= 6; ++step)
-            arch.emplace_back(0.45f * std::cos(kPi * step / 6), 0.42f * std::sin(kPi * step / 6));
-        MeshBuilder model;
-        model.Extrude(arch, 1.3f, 0.04f, {.at = {0, 0, -0.45f}, .euler = {0, 90, 0}, .color = kWood.Shaded(0.1f)});
-        for (const float x : {-0.42f, 0.42f}) {
-            model.Extrude(arch, 0.16f, 0,
-                          {.at = {x, 0, -0.45f}, .euler = {0, 90, 0}, .scale = {1.06f, 1.08f, 1}, .color = kGold});
-        }
-        // The inside, which an open chest shows to the player.
-        model.Box({1.36f, 0.06f, 0.94f}, {.at = {0, 0, -0.45f}, .color = kGold})
-            .Box({1.1f, 0.08f, 0.68f}, {.at = {0, 0, -0.45f}, .color = Color::Hex(0xC2304A)});
-        return model.RoundedBox({0.26f, 0.34f, 0.1f}, 0.04f, {.at = {0, 0, -0.93f}, .color = kGold}, 1)
-            .Box({0.07f, 0.14f, 0.02f}, {.at = {0, -0.02f, -0.98f}, .color = theme::kInk})
-            .Build();
-    }();
+    static const MeshPtr mesh = MakeChestLid(false);
+    return mesh;
+}
+
+const MeshPtr& PlainChestLid() {
+    static const MeshPtr mesh = MakeChestLid(true);
     return mesh;
 }
 

@@ -6,12 +6,17 @@ namespace sudsway::content {
 
 /// A white heap of mud, 2.4 across and 1.5 high, for a material to colour.
 const MeshPtr& MudHeap();
+/// The same heap with fewer sides, for where it stands far off.
+const MeshPtr& PlainMudHeap();
 /// A white slop of mud over a stack of bills, 1 high.
 const MeshPtr& MudSlop();
 
 // A chest that faces -z, with coins in it. The lid's origin is its hinge.
 const MeshPtr& ChestBase();
 const MeshPtr& ChestLid();
+/// The same chest with square edges and fewer sides, for where it stands far off.
+const MeshPtr& PlainChestBase();
+const MeshPtr& PlainChestLid();
 inline const Vec3 kChestHinge{0, 0.68f, 0.45f};
 
 const MeshPtr& Coin();

@@ -3,6 +3,7 @@
 #include "content/models/car_dirt.h"
 #include "content/models/car_models.h"
 #include "content/models/particle_textures.h"
+#include "content/models/ring_section.h"
 #include "content/models/runway_models.h"
 #include "content/screens/kit/theme.h"
 #include "content/templates/small_effects.h"
@@ -26,6 +27,8 @@ constexpr float kStandScale = 4.5f;
 /// Stops the character where the jet reaches all of the car.
 constexpr float kTriggerDistance = 9.5f;
 constexpr float kTurntableRadius = 4.3f;
+/// Beyond this, the end car's bevels and the facets of its wheels are a pixel or two.
+constexpr float kPlainCarDistance = 30;
 /// The ending keeps the horizon car's node far beyond what is drawn, so its looks stand nearer, where the fog closes.
 constexpr float kHorizonOffset = -640;
 
@@ -40,12 +43,22 @@ struct CarLook {
     std::vector<Ref<Node>> wheels;
 };
 
-CarLook AddLook(Node& node, const CarModel& model) {
+void DrawPlainBeyond(Node& part, const MeshPtr& plain, float distance) {
+    if (distance <= 0) return;
+    auto& look = part.Require<MeshRenderer>();
+    look.farMesh = plain;
+    look.farDistance = distance;
+}
+
+/// A car that can stand far off is drawn with its plain trim and wheels beyond `plainBeyond`; at 0, never.
+CarLook AddLook(Node& node, const CarModel& model, float plainBeyond) {
     CarLook look{
         AddPart(node, "Body", model.body, {.gloss = 0.9f, .texture = model.liveries[0]}).Require<MeshRenderer>()};
-    AddPart(node, "Trim", model.trim);
+    DrawPlainBeyond(AddPart(node, "Trim", model.trim), model.plainTrim, plainBeyond);
     for (const Vec3 place : model.wheelPlaces) {
-        look.wheels.emplace_back(AddPart(node, "Wheel", model.wheel, {}).SetLocalPosition(place));
+        Node& wheel = AddPart(node, "Wheel", model.wheel, {}).SetLocalPosition(place);
+        DrawPlainBeyond(wheel, model.plainWheel, plainBeyond);
+        look.wheels.emplace_back(wheel);
     }
     return look;
 }
@@ -73,7 +86,7 @@ void AddUpgrades(Node& node, const CarModel& model) {
         {0, {}, model.liveries[0]}, {1, {sport}, model.liveries[1]}, {2, {sport, show}, model.liveries[2]}};
 }
 
-meta::WashableCar& BuildCar(Node& node, int id) {
+meta::WashableCar& BuildCar(Node& node, int id, float plainBeyond) {
     const CarModel& model = CarModelOf(id);
     node.name = CarDesignOf(id).name;
     node.SetLocalEuler({0, -135, 0});
@@ -81,7 +94,7 @@ meta::WashableCar& BuildCar(Node& node, int id) {
     car.id = id;
     car.rotationSpeed = {0, kTurnSpeed, 0};
 
-    const CarLook look = AddLook(node, model);
+    const CarLook look = AddLook(node, model, plainBeyond);
     car.carBody = look.body;
     car.Wheels = look.wheels;
     car.progressiveModel = AddPart(node, "Surfboard", model.surfboard).SetActive(false);
@@ -100,9 +113,14 @@ meta::WashableCar& BuildCar(Node& node, int id) {
 
 const MeshPtr& Turntable() {
     static const MeshPtr mesh = [] {
+        constexpr int kSides = 40;
+        constexpr float kDepth = 0.5f;
         MeshBuilder table;
-        table.Cylinder(kTurntableRadius, 0.5f, {.at = -kUp * 0.25f, .color = theme::kWaterPale}, 40);
-        table.Torus(kTurntableRadius, 0.22f, {.at = -kUp * 0.05f, .color = theme::kHeader}, 40);
+        // Every camera looks down on it, so it needs no bottom.
+        table.Lathe({{kTurntableRadius, -kDepth}, {kTurntableRadius, 0}, {0, 0}}, {.color = theme::kWaterPale}, kSides);
+        // Its rim, from just under the outer side over the top to where it meets the table.
+        table.Lathe(RingSection({kTurntableRadius, 0}, 0.22f, -80, 180, 6),
+                    {.at = -kUp * 0.05f, .color = theme::kHeader}, kSides);
         for (int lamp = 0; lamp < 16; ++lamp) {
             const Vec3 at = Euler({0, 22.5f * static_cast<float>(lamp), 0}) * Vec3{0, 0.14f, kTurntableRadius};
             table.Sphere(0.17f, {.at = at, .color = theme::kMoney}, 6);
@@ -121,11 +139,12 @@ Node& AddShowCamera(Node& stand) {
 
 }  // namespace
 
-std::vector<TemplateOf<meta::WashableCar>> CarTemplates() {
+std::vector<TemplateOf<meta::WashableCar>> CarTemplates(float plainBeyond) {
     std::vector<TemplateOf<meta::WashableCar>> templates;
     templates.reserve(kCarModelCount);
     for (int id = 0; id < kCarModelCount; ++id) {
-        templates.emplace_back([id](Node& node) -> meta::WashableCar& { return BuildCar(node, id); });
+        templates.emplace_back(
+            [id, plainBeyond](Node& node) -> meta::WashableCar& { return BuildCar(node, id, plainBeyond); });
     }
     return templates;
 }
@@ -138,14 +157,14 @@ void BuildEndCar(Node& node) {
     trigger.Add<BoxCollider>(Vec3{kRunwayWidth + 2, 30, 0.5f}).SetTrigger(true);
 
     auto& area = stand.Add<meta::CarArea>();
-    area.WashableCars = CarTemplates();
+    area.WashableCars = CarTemplates(kPlainCarDistance);
     area.washCompleteParticles = AddCarSparkles(stand);
     area.renderCamera = AddShowCamera(stand);
 }
 
 void BuildHorizonCar(Node& node) {
     Node& car = node.AddChild("Look", kForward * kHorizonOffset).SetLocalEuler({0, -135, 0}).SetLocalScale(2);
-    AddLook(car, CarModelOf(std::max(core::PlayerData::WashedCarCount(), 0) % kCarModelCount));
+    AddLook(car, CarModelOf(std::max(core::PlayerData::WashedCarCount(), 0) % kCarModelCount), kPlainCarDistance);
     for (const Ref<MeshRenderer>& part : car.GetAllInChildren<MeshRenderer>()) part->material.fog = false;
 }
 

@@ -23,6 +23,8 @@ const Vec3 kNearestCarPlace{0, 4, 30};
 constexpr float kStretchLength = 5 * level::PlatformMesh::kTextureLength;
 constexpr int kStretches = 7;
 constexpr float kLongerThanAnyRun = 20000;
+/// From the middle of a stretch: its nearest end is then more than 20 units off.
+constexpr float kPlainDecorationDistance = 40;
 
 void AddCrossing(Node& node, std::string_view tag) {
     node.tag = tag;
@@ -39,9 +41,13 @@ Node& AddEndless(Node& parent, std::string name, const Template& buildStretch) {
     return node;
 }
 
-Node& AddDecoration(Node& parent, std::string name, const MeshPtr& mesh) {
-    return AddEndless(parent, std::move(name),
-                      [&](Node& stretch) { stretch.Add<MeshRenderer>(mesh).castsShadow = false; });
+Node& AddDecoration(Node& parent, std::string name, const MeshPtr& mesh, const MeshPtr& farMesh = {}) {
+    return AddEndless(parent, std::move(name), [&](Node& stretch) {
+        auto& look = stretch.Add<MeshRenderer>(mesh);
+        look.castsShadow = false;
+        look.farMesh = farMesh;
+        look.farDistance = kPlainDecorationDistance;
+    });
 }
 
 void AddFinishAndFloor(Node& node) {
@@ -101,7 +107,8 @@ level::EndingLine& BuildEndingLine(Node& node) {
 }  // namespace
 
 void BuildDirtEnding(Node& node) {
-    static const MeshPtr bunting = MakeBunting(kStretchLength), yardProps = MakeYardProps(kStretchLength);
+    static const MeshPtr bunting = MakeBunting(kStretchLength), plainBunting = MakeBunting(kStretchLength, true);
+    static const MeshPtr yardProps = MakeYardProps(kStretchLength);
     node.name = "DirtEnding";
     AddFinishAndFloor(node);
 
@@ -114,7 +121,7 @@ void BuildDirtEnding(Node& node) {
     AddWorldLabel(*ending.NewHighScoreBar, "NEW RECORD!", {0, 5.4f, 0}, {5, 0.9f}).color = theme::kMoney;
     ending.EndCar = node.AddChild("EndCar", BuildEndCar).SetLocalPosition(kNearestCarPlace).SetActive(false);
     ending.OldEndCar = node.AddChild("OldEndCar", BuildHorizonCar).SetActive(false);
-    ending.RegularVisualObjects.emplace_back(AddDecoration(node, "Bunting", bunting));
+    ending.RegularVisualObjects.emplace_back(AddDecoration(node, "Bunting", bunting, plainBunting));
     ending.RentalVisualObjects.emplace_back(AddDecoration(node, "YardProps", yardProps));
 }
 

@@ -14,14 +14,21 @@ namespace {
 
 /// The chest sits in the front of its heap, so that a corner of it shows what the heap is worth.
 const Vec3 kChestPlace{0, 0.1f, -0.42f};
+/// Beyond this, a bevel of the chest is a pixel or two wide, and so is a facet of the heap.
+constexpr float kPlainChestDistance = 30;
+
+void AddChestPart(Node& node, const MeshPtr& mesh, const MeshPtr& plain) {
+    auto& look = node.Add<MeshRenderer>(mesh, Material{.gloss = 0.7f});
+    look.farMesh = plain;
+    look.farDistance = kPlainChestDistance;
+}
 
 Animator& AddChest(Node& pile) {
-    const Material varnish{.gloss = 0.7f};
     Node& chest = pile.AddChild("Chest", kChestPlace);
     Node& body = chest.AddChild("Body");
     Node& lid = body.AddChild("Lid", kChestHinge);
-    body.Add<MeshRenderer>(ChestBase(), varnish);
-    lid.Add<MeshRenderer>(ChestLid(), varnish);
+    AddChestPart(body, ChestBase(), PlainChestBase());
+    AddChestPart(lid, ChestLid(), PlainChestLid());
     chest.SetLayerRecursively(core::layer::kDetail);
 
     auto& animator = chest.Add<Animator>();
@@ -74,8 +81,11 @@ level::EndDirt& BuildPile(Node& node) {
     audio.loop = true;
 
     auto& pile = node.Add<level::EndDirt>();
-    pile.dirtMesh =
+    auto& heap =
         node.AddChild("Heap").Add<MeshRenderer>(MudHeap(), Material{.color = Color::Hex(0x96622F), .gloss = 0.1f});
+    heap.farMesh = PlainMudHeap();
+    heap.farDistance = kPlainChestDistance;
+    pile.dirtMesh = heap;
     pile.txtCount = AddWorldLabel(node, "", {0, 2.1f, -0.3f}, {2.4f, 1.15f});
     pile.txtCount->node().parent()->SetLayerRecursively(core::layer::kDetail);
     pile.chest = AddChest(node);
