@@ -143,22 +143,77 @@ const MeshPtr& Coin() {
     return mesh;
 }
 
-const MeshPtr& BillBundle() {
-    static const MeshPtr mesh = [] {
-        MeshBuilder model;
-        model.RoundedBox({1.9f, 1, 0.22f}, 0.06f, {.color = kBill}, 1);
-        // The print and the band stand just proud of the bundle; only their faces outside it are made.
-        const Color print = kBill.Shaded(0.4f);
-        const Color band = theme::kPanel;
-        for (const float side : {-1.f, 1.f}) {
-            const Vec3 facing{0, side > 0 ? 180.f : 0.f, 0};
-            model.Quad({1.62f, 0.74f}, {.at = {0, 0, side * 0.1175f}, .euler = facing, .color = print})
-                .Quad({0.42f, 1.03f}, {.at = {0, 0, side * 0.125f}, .euler = facing, .color = band})
-                .Plane({0.42f, 0.25f},
-                       {.at = {0, side * 0.515f, 0}, .euler = {side > 0 ? 0.f : 180.f, 0, 0}, .color = band});
+namespace {
+
+/// A box whose edges are cut at 45 degrees, each cut shaded from one face's normal to the other's: from a few metres
+/// off it reads as the once-rounded box, in 44 triangles where that has 108.
+Mesh BevelledBox(Vec3 size, float bevel) {
+    const Vec3 half = size / 2.f, core = half - bevel;
+    std::vector<Vertex> vertices;
+    // Three corners at each corner of the box, one on each of its faces; numbered by corner, then by axis.
+    const auto at = [](int corner, int axis) { return static_cast<std::uint32_t>(corner * 3 + axis); };
+    const auto sign = [](int corner, int axis) { return (corner >> axis & 1) != 0 ? 1.f : -1.f; };
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 side{sign(corner, 0), sign(corner, 1), sign(corner, 2)};
+        for (int axis = 0; axis < 3; ++axis) {
+            Vec3 position = side * core, normal{0};
+            position[axis] = side[axis] * half[axis];
+            normal[axis] = side[axis];
+            vertices.push_back({position, normal, Vec2{0}, Color32::From(kWhite)});
         }
-        return model.Build();
-    }();
+    }
+    std::vector<std::uint32_t> indices;
+    // A triangle faces the side from which its corners run clockwise; this turns each to face away from the middle.
+    const auto add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        const Vec3 pa = vertices[a].position, pb = vertices[b].position, pc = vertices[c].position;
+        if (glm::dot(glm::cross(pb - pa, pc - pa), pa + pb + pc) < 0) std::swap(b, c);
+        indices.insert(indices.end(), {a, b, c});
+    };
+    const auto quad = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        add(a, b, c);
+        add(a, c, d);
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = 1 << (axis + 1) % 3, v = 1 << (axis + 2) % 3, s = 1 << axis;
+        for (const int face : {0, s})
+            quad(at(face, axis), at(face | u, axis), at(face | u | v, axis), at(face | v, axis));
+        // The edges that run along `axis`, between the faces across u and across v.
+        const int ua = (axis + 1) % 3, va = (axis + 2) % 3;
+        for (const int edge : {0, u, v, u | v}) quad(at(edge, ua), at(edge | s, ua), at(edge | s, va), at(edge, va));
+    }
+    for (int corner = 0; corner < 8; ++corner) add(at(corner, 0), at(corner, 1), at(corner, 2));
+    return {std::move(vertices), std::move(indices)};
+}
+
+MeshPtr MakeBillBundle(bool plain) {
+    MeshBuilder model;
+    const Vec3 size{1.9f, 1, 0.22f};
+    if (plain)
+        model.Add(BevelledBox(size, 0.06f), {.color = kBill});
+    else
+        model.RoundedBox(size, 0.06f, {.color = kBill}, 1);
+    // The print and the band stand just proud of the bundle; only their faces outside it are made.
+    const Color print = kBill.Shaded(0.4f);
+    const Color band = theme::kPanel;
+    for (const float side : {-1.f, 1.f}) {
+        const Vec3 facing{0, side > 0 ? 180.f : 0.f, 0};
+        model.Quad({1.62f, 0.74f}, {.at = {0, 0, side * 0.1175f}, .euler = facing, .color = print})
+            .Quad({0.42f, 1.03f}, {.at = {0, 0, side * 0.125f}, .euler = facing, .color = band})
+            .Plane({0.42f, 0.25f},
+                   {.at = {0, side * 0.515f, 0}, .euler = {side > 0 ? 0.f : 180.f, 0, 0}, .color = band});
+    }
+    return model.Build();
+}
+
+}  // namespace
+
+const MeshPtr& BillBundle() {
+    static const MeshPtr mesh = MakeBillBundle(false);
+    return mesh;
+}
+
+const MeshPtr& FarBillBundle() {
+    static const MeshPtr mesh = MakeBillBundle(true);
     return mesh;
 }
 

@@ -22,6 +22,10 @@ inline const Vec3 kChestHinge{0, 0.68f, 0.45f};
 const MeshPtr& Coin();
 /// A banded bundle, flat in x and y.
 const MeshPtr& BillBundle();
+/// The same bundle with cut edges, for beyond kFarBillDistance.
+const MeshPtr& FarBillBundle();
+/// Where a bundle's rounding strays from the cut edges by under a pixel.
+inline constexpr float kFarBillDistance = 14;
 /// A pole with a pennant board, for the best distance.
 const MeshPtr& MarkerSign();
 

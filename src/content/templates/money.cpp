@@ -10,6 +10,12 @@
 
 namespace sudsway::content {
 
+void AddBillBundle(Node& node) {
+    auto& bundle = node.Add<MeshRenderer>(BillBundle());
+    bundle.farMesh = FarBillBundle();
+    bundle.farDistance = kFarBillDistance;
+}
+
 void BuildMoneyStack(Node& node) {
     node.name = "MoneyStack";
     AddWaterTargetBox(node, {2.2f, 2, 1.2f});
@@ -17,14 +23,14 @@ void BuildMoneyStack(Node& node) {
     AddTutorialBubble(node, 2.4f);
 
     auto& stack = node.Add<level::CollectableMoneyStack>();
-    stack.billTemplate = [](Node& bill) { bill.Add<MeshRenderer>(BillBundle()); };
+    stack.billTemplate = [](Node& bill) { AddBillBundle(bill); };
     stack.DirtMesh = node.AddChild("Mud");
     stack.DirtMesh->Add<MeshRenderer>(MudSlop(), Material{.gloss = 0.1f});
 }
 
 void BuildBill(Node& node) {
     node.name = "Bill";
-    node.AddChild("Bundle", kUp * 0.35f).SetLocalEuler({90, 0, 0}).SetLocalScale(0.6f).Add<MeshRenderer>(BillBundle());
+    AddBillBundle(node.AddChild("Bundle", kUp * 0.35f).SetLocalEuler({90, 0, 0}).SetLocalScale(0.6f));
     node.Add<level::Collectable>().collider =
         node.Add<BoxCollider>(Vec3{1.6f, 1.4f, 0.8f}, kUp * 0.7f).SetTrigger(true);
 }

@@ -4,6 +4,8 @@
 
 namespace sudsway::content {
 
+/// A bundle of bills drawn on `node`, plainer where it stands far off.
+void AddBillBundle(Node& node);
 /// A muddy stack of bills to wash.
 void BuildMoneyStack(Node& node);
 /// A bill to run through.

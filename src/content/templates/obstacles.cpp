@@ -6,6 +6,7 @@
 #include "content/sounds/cover_sounds.h"
 #include "content/templates/cover_parts.h"
 #include "content/templates/level_object.h"
+#include "content/templates/money.h"
 #include "content/templates/small_effects.h"
 #include "core/layers.h"
 #include "level/obstacles/breakable_glass.h"
@@ -88,9 +89,8 @@ void BuildGlassCase(Node& node) {
     glass.moneyObject = node.AddChild("Money", kUp * 0.42f).SetLocalScale(0.85f);
     for (int bundle = 0; bundle < 5; ++bundle) {
         const auto place = static_cast<float>(bundle);
-        glass.moneyObject->AddChild("Bill", kUp * 0.25f * place)
-            .SetLocalEuler({90, 9 * std::sin(place * 2.3f), 0})
-            .Add<MeshRenderer>(BillBundle());
+        AddBillBundle(glass.moneyObject->AddChild("Bill", kUp * 0.25f * place)
+                          .SetLocalEuler({90, 9 * std::sin(place * 2.3f), 0}));
     }
 
     Node& vessel = node.AddChild("Vessel");
