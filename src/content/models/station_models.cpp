@@ -1,5 +1,9 @@
 #include "content/models/station_models.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <span>
+
 #include "content/models/ring_section.h"
 #include "content/models/washer_models.h"
 #include "content/screens/kit/theme.h"
@@ -37,12 +41,54 @@ void AddTank(MeshBuilder& model) {
     }
 }
 
+/// A rounded box that hides whatever lies wholly inside it.
+struct Solid {
+    Vec3 center, size;
+    float radius;
+
+    bool Holds(Vec3 point) const {
+        // The facets of the rounding sag inside the true curve by less than this.
+        constexpr float kSag = 0.01f;
+        const Vec3 core = size / 2.f - radius;
+        const Vec3 out = glm::max(glm::abs(point - center) - core, Vec3{0});
+        return glm::length(out) < radius - kSag;
+    }
+};
+
+/// Adds `part` without the triangles that lie wholly inside `solid`: a solid is convex, so their corners tell.
+void AddUncovered(MeshBuilder& model, const MeshBuilder& part, const Solid& solid) {
+    const MeshPtr mesh = part.Build();
+    const std::span<const Vertex> vertices = mesh->vertices();
+    const std::span<const std::uint32_t> indices = mesh->indices();
+    std::vector<Vertex> keptVertices;
+    std::vector<std::uint32_t> kept;
+    std::vector<std::uint32_t> renumbered(vertices.size(), UINT32_MAX);
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const std::span<const std::uint32_t> corners = indices.subspan(first, 3);
+        if (std::ranges::all_of(corners, [&](std::uint32_t corner) { return solid.Holds(vertices[corner].position); }))
+            continue;
+        for (const std::uint32_t corner : corners) {
+            if (renumbered[corner] == UINT32_MAX) {
+                renumbered[corner] = static_cast<std::uint32_t>(keptVertices.size());
+                keptVertices.push_back(vertices[corner]);
+            }
+            kept.push_back(renumbered[corner]);
+        }
+    }
+    model.Add(Mesh(std::move(keptVertices), std::move(kept)));
+}
+
 void AddPump(MeshBuilder& model) {
     const Vec3 dial = kPump + Vec3{0, 1.6f, -0.72f};
-    model.RoundedBox({1.7f, 1.1f, 1.8f}, 0.25f, {.at = kPump - kUp * 0.2f, .color = theme::kHeader})
-        .RoundedBox({1.45f, 2.2f, 1.4f}, 0.35f, {.at = kPump + kUp * 1.3f, .color = theme::kMoney}, 3)
-        .Cylinder(0.45f, 0.12f, {.at = dial, .euler = {90, 0, 0}})
-        .Torus(0.46f, 0.08f, {.at = dial, .euler = {90, 0, 0}, .color = theme::kInk})
+    const Solid foot{kPump - kUp * 0.2f, {1.7f, 1.1f, 1.8f}, 0.25f},
+        body{kPump + kUp * 1.3f, {1.45f, 2.2f, 1.4f}, 0.35f};
+    // The body stands in the foot, and the dial's ring lies half in the body.
+    model.RoundedBox(foot.size, foot.radius, {.at = foot.center, .color = theme::kHeader});
+    AddUncovered(
+        model, MeshBuilder().RoundedBox(body.size, body.radius, {.at = body.center, .color = theme::kMoney}, 3), foot);
+    AddUncovered(model, MeshBuilder().Torus(0.46f, 0.08f, {.at = dial, .euler = {90, 0, 0}, .color = theme::kInk}),
+                 body);
+    model.Cylinder(0.45f, 0.12f, {.at = dial, .euler = {90, 0, 0}})
         .Capsule(dial - kForward * 0.08f, dial + Vec3{0.2f, 0.22f, -0.08f}, 0.05f, {.color = theme::kBad}, 6)
         .Tube({kPump + Vec3{-0.45f, 2.3f, 0}, kPump + Vec3{-0.4f, 2.85f, 0}, kPump + Vec3{0.4f, 2.85f, 0},
                kPump + Vec3{0.45f, 2.3f, 0}},
