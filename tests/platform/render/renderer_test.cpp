@@ -239,6 +239,10 @@ TEST_F(RendererTest, TheWorldShowsWhereverTheOverlayLetsItThrough) {
         {{{0, 1500}, {1080, 1920}}, kGreen, {}, {540, 1490}, kRed},
         {{{0, 0}, {1000, 400}}, kGreen, {}, {1040, 200}, kRed},
         {{{0, 0}, {1080, 400}}, kWhite, holed, {20, 20}, kRed},
+        // A solid panel that leaves the world showing all round it.
+        {{{200, 600}, {800, 1200}}, kGreen, {}, {500, 1190}, kGreen},
+        {{{200, 600}, {800, 1200}}, kGreen, {}, {500, 1210}, kRed},
+        {{{200, 600}, {800, 1200}}, kGreen, {}, {190, 900}, kRed},
     };
     for (const Strip& strip : strips) {
         Draw([&](DrawList& list) { AddPanel(list, strip.place, strip.texture, strip.color); });
