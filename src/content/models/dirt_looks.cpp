@@ -1,6 +1,9 @@
 #include "content/models/dirt_looks.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <limits>
 
 #include "content/models/last_made.h"
 #include "content/models/runway_models.h"
@@ -62,13 +65,18 @@ void Splatter(Blobs& blobs, Random& random) {
 
 constexpr std::array kFamilies{Slick, River, Puddles, Skid, Splatter};
 
+/// Whether a blob can change the depth of points across the patch at `z`.
+bool Reaches(const Blob& blob, float z) {
+    return std::abs(z - blob.at.y) <= blob.radius + 1;
+}
+
 /// How far inside the spill a point is; negative outside.
 float Depth(const Blobs& blobs, Vec2 point) {
     constexpr float kMelt = 0.3f;
     float depth = -1;
     for (const Blob& blob : blobs) {
         const Vec2 offset = point - blob.at;
-        if (std::abs(offset.y) > blob.radius + 1) continue;
+        if (!Reaches(blob, point.y)) continue;
         const float own = blob.radius - glm::length(offset);
         const float overlap = std::max(kMelt - std::abs(own - depth), 0.f);
         depth = std::max(own, depth) + overlap * overlap / (4 * kMelt);
@@ -103,11 +111,20 @@ TexturePtr SpillField(int number) {
     kFamilies[number % kFamilies.size()](blobs, random);
     AddSplashes(blobs, random);
     const TexturePtr blotches = Noise(random, 16);
+    // A row of texels shares its place along the patch, which most of the hundreds of blobs do not reach.
+    Blobs reaching;
+    float rowZ = std::numeric_limits<float>::quiet_NaN();
     const TexturePtr coarse = Texture::Generate(kDirtTexels.x / 4, kDirtTexels.y / 4, [&](Vec2 uv) {
         const Vec2 point = (uv - 0.5f) * kPatch;
+        if (point.y != rowZ) {
+            rowZ = point.y;
+            reaching.clear();
+            std::ranges::copy_if(blobs, std::back_inserter(reaching),
+                                 [&](const Blob& blob) { return Reaches(blob, rowZ); });
+        }
         const float blotch =
             0.65f * SampleSmoothly(*blotches, point / 19.f).a + 0.35f * SampleSmoothly(*blotches, point / 7.f).a;
-        return Color{Clamp01(0.5f + Depth(blobs, point)), blotch, 0, 1};
+        return Color{Clamp01(0.5f + Depth(reaching, point)), blotch, 0, 1};
     });
     return TiledTexture{coarse}.Baked(kDirtTexels.x, kDirtTexels.y);
 }

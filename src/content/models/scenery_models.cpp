@@ -1,6 +1,8 @@
 #include "content/models/scenery_models.h"
 
 #include <algorithm>
+#include <array>
+#include <future>
 #include <map>
 #include <unordered_map>
 
@@ -117,7 +119,8 @@ int PlotOf(Vec3 middle) {
     return middle.x < 0 ? plot : kPlotsPerSide + plot;
 }
 
-/// Cuts a model into one mesh for each plot, each with only the vertices that its triangles use.
+/// Cuts a model into one mesh for each plot, counted as PlotOf does, each with only the vertices that its triangles
+/// use; a plot with nothing on it has no mesh.
 std::vector<MeshPtr> CutIntoPlots(const Mesh& model) {
     struct Cut {
         std::vector<Vertex> vertices;
@@ -141,14 +144,23 @@ std::vector<MeshPtr> CutIntoPlots(const Mesh& model) {
     }
     std::vector<MeshPtr> plots;
     for (Cut& cut : cuts) {
-        if (!cut.indices.empty())
-            plots.push_back(std::make_shared<const Mesh>(std::move(cut.vertices), std::move(cut.indices)));
+        plots.push_back(cut.indices.empty()
+                            ? nullptr
+                            : std::make_shared<const Mesh>(std::move(cut.vertices), std::move(cut.indices)));
     }
     return plots;
 }
 
-SceneryStretchModels MakeStretch(Place place, int index) {
+/// The stretch's land and clouds, in one of their two versions.
+struct Filled {
+    std::vector<MeshPtr> plots;
+    std::vector<MeshPtr> clouds;
+    MeshPtr ground;
+};
+
+Filled Fill(Place place, int index, bool plain) {
     Stretch land(static_cast<int>(place) * kSceneryStretches + index);
+    land.plain = plain;
     switch (place) {
         case Place::Seaside: FillSeaside(land); break;
         case Place::Desert: FillDesert(land); break;
@@ -156,16 +168,37 @@ SceneryStretchModels MakeStretch(Place place, int index) {
         case Place::Park: FillPark(land); break;
     }
     const MeshPtr plots = KeepSeen(*land.model.Build(), kOverRunway);
-    return {.plots = CutIntoPlots(*plots), .ground = land.LayGround(), .clouds = land.Clouds(kOverRunway)};
+    std::vector<MeshPtr> clouds = land.Clouds(kOverRunway);
+    return {.plots = CutIntoPlots(*plots), .clouds = std::move(clouds), .ground = land.LayGround()};
+}
+
+SceneryStretchModels Pair(Filled near, const Filled& far) {
+    SceneryStretchModels models{.ground = near.ground, .clouds = std::move(near.clouds), .farClouds = far.clouds};
+    for (std::size_t plot = 0; plot < near.plots.size(); ++plot) {
+        if (!near.plots[plot]) continue;
+        models.plots.push_back(near.plots[plot]);
+        models.farPlots.push_back(far.plots[plot] ? far.plots[plot] : near.plots[plot]);
+    }
+    return models;
 }
 
 }  // namespace
 
 const SceneryStretchModels& SceneryStretch(Place place, int index) {
-    static std::map<std::pair<Place, int>, SceneryStretchModels> made;
-    SceneryStretchModels& models = made[{place, index}];
-    if (!models.ground) models = MakeStretch(place, index);
-    return models;
+    static std::map<Place, std::array<SceneryStretchModels, kSceneryStretches>> made;
+    auto [at, isNew] = made.try_emplace(place);
+    if (isNew) {
+        // A new place is met as a level loads. Its stretches depend on nothing but their numbers, so both versions
+        // of each are built at once, each on a thread of its own.
+        std::array<std::future<Filled>, kSceneryStretches> near, far;
+        for (int stretch = 0; stretch < kSceneryStretches; ++stretch) {
+            near.at(stretch) = std::async(std::launch::async, Fill, place, stretch, false);
+            far.at(stretch) = std::async(std::launch::async, Fill, place, stretch, true);
+        }
+        for (int stretch = 0; stretch < kSceneryStretches; ++stretch)
+            at->second.at(stretch) = Pair(near.at(stretch).get(), far.at(stretch).get());
+    }
+    return at->second.at(index);
 }
 
 }  // namespace sudsway::content

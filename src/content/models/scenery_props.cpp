@@ -45,18 +45,24 @@ MeshPtr Blobs(std::initializer_list<Blob> blobs) {
 
 }  // namespace
 
+int SceneryProps::Sides(int sides) const {
+    // Seen from this far, the outline of a round thing moves by about a pixel.
+    return plain ? std::max(5, (sides * 7 + 5) / 10) : sides;
+}
+
 Color SceneryProps::AnyOf(std::initializer_list<std::uint32_t> colors) {
     return Color::Hex(colors.begin()[chance.Range(0, static_cast<int>(colors.size()))]);
 }
 
 void SceneryProps::Patch(Vec3 at, Vec2 radii, Color color) {
-    model.Lathe({{1, 0}, {0, 0}}, {.at = at, .scale = {radii.x, 1, radii.y}, .color = color}, radii.x > 2 ? 14 : 8);
+    model.Lathe({{1, 0}, {0, 0}}, {.at = at, .scale = {radii.x, 1, radii.y}, .color = color},
+                Sides(radii.x > 2 ? 14 : 8));
 }
 
 void SceneryProps::Island(Vec3 at, float radius) {
     Patch(at + kUp * 0.12f, Vec2{radius + 0.8f}, Color::Hex(0x9BEBF7));
     model.Lathe({{radius, 0}, {radius - 0.4f, 0.5f}, {radius - 1.1f, 0.8f}, {0, 0.85f}}, {.at = at, .color = kSand},
-                14);
+                plain ? 12 : 14);
 }
 
 void SceneryProps::Mesa(Vec3 at) {
@@ -69,8 +75,8 @@ void SceneryProps::Mesa(Vec3 at) {
 
 void SceneryProps::Cloud(Vec3 at) {
     const float size = chance.Range(1.6f, 2.8f);
-    const auto puff = [size](Vec3 at, float radius) {
-        return Blob{.at = at * size, .radii = Vec3{1, 0.75f, 0.8f} * radius * size, .sides = 14};
+    const auto puff = [size, sides = Sides(14)](Vec3 at, float radius) {
+        return Blob{.at = at * size, .radii = Vec3{1, 0.75f, 0.8f} * radius * size, .sides = sides};
     };
     MeshBuilder cloud;
     cloud.Add(*Blobs({puff({0, 0.3f, 0}, 1.25f), puff({-1.3f, 0, 0}, 0.9f), puff({1.35f, 0, 0}, 0.95f),
@@ -83,7 +89,7 @@ void SceneryProps::Cloud(Vec3 at) {
 void SceneryProps::Palm(Vec3 at) {
     const Vec3 top = at + Vec3{chance.Range(-1.f, 1.f), chance.Range(4.5f, 6.f), 0.3f};
     model.Tube({at, Lerp(at, top, 0.5f) + Vec3{(at.x - top.x) * 0.25f, 0, 0}, top}, {{0, 0.34f}, {1, 0.2f}},
-               {.color = kTrunk}, 6);
+               {.color = kTrunk}, Sides(6));
     for (int frond = 0; frond < 6; ++frond) {
         const Vec3 turn{24, 60.f * static_cast<float>(frond) + at.z * 20, 0};
         model.Sphere(1,
@@ -91,15 +97,18 @@ void SceneryProps::Palm(Vec3 at) {
                       .euler = turn,
                       .scale = {0.5f, 0.16f, 1.4f},
                       .color = kLeaf.Shaded(frond % 2 == 0 ? 0.15f : 0)},
-                     6);
+                     Sides(6));
     }
 }
 
 void SceneryProps::Tree(Vec3 at, float size) {
     size *= chance.Range(0.85f, 1.2f);
     const Color crown = AnyOf({0x2FB85A, 0x4CCB52, 0x22A86B, 0xFFA9CB});
-    model.Cone(0.45f * size, 0.3f * size, 2.6f * size, {.at = at + kUp * 1.3f * size, .color = kTrunk}, 6)
-        .Add(*Blobs({{.at = at + kUp * 3.8f * size, .radii = Vec3{1.8f * size}, .sides = 10, .color = crown},
+    model.Cone(0.45f * size, 0.3f * size, 2.6f * size, {.at = at + kUp * 1.3f * size, .color = kTrunk}, Sides(6))
+        .Add(*Blobs({{.at = at + kUp * 3.8f * size,
+                      .radii = Vec3{1.8f * size},
+                      .sides = plain ? 8 : 10,
+                      .color = crown},  // fewer would point it
                      {.at = at + Vec3{1.2f, 3, -0.7f} * size,
                       .radii = Vec3{1.1f * size},
                       .sides = 8,
@@ -113,11 +122,11 @@ void SceneryProps::Tree(Vec3 at, float size) {
 void SceneryProps::Cactus(Vec3 at) {
     const float height = chance.Range(3.5f, 5.f);
     const Piece green{.color = Color::Hex(0x45B86B)};
-    model.Capsule(at, at + kUp * height, 0.6f, green)
-        .Sphere(0.3f, {.at = at + kUp * (height + 0.6f), .color = Color::Hex(0xFF7FB0)}, 6);
+    model.Capsule(at, at + kUp * height, 0.6f, green, Sides(8))
+        .Sphere(0.3f, {.at = at + kUp * (height + 0.6f), .color = Color::Hex(0xFF7FB0)}, Sides(6));
     for (const Vec3 elbow : {Vec3{1.35f, height * 0.45f, 0}, {-1.3f, height * 0.62f, 0}}) {
-        model.Capsule(at + kUp * elbow.y, at + elbow, 0.38f, green, 6)
-            .Capsule(at + elbow, at + elbow + kUp * 1.2f, 0.38f, green, 6);
+        model.Capsule(at + kUp * elbow.y, at + elbow, 0.38f, green, Sides(6))
+            .Capsule(at + elbow, at + elbow + kUp * 1.2f, 0.38f, green, Sides(6));
     }
 }
 
@@ -142,11 +151,11 @@ void SceneryProps::Lighthouse(Vec3 at) {
     for (int band = 0; band < 5; ++band) {
         const auto low = static_cast<float>(band);
         model.Lathe({{2 - 0.17f * low, kBand * low}, {1.83f - 0.17f * low, kBand * (low + 1)}},
-                    {.at = at, .color = band % 2 == 0 ? kCoral : kWhite}, 10);
+                    {.at = at, .color = band % 2 == 0 ? kCoral : kWhite}, Sides(10));
     }
-    model.Cone(1.7f, 1.7f, 0.3f, {.at = at + kUp * 11.1f}, 10)
-        .Cone(0.9f, 0.9f, 1.4f, {.at = at + kUp * 11.9f, .color = Color::Hex(0xFFE066)}, 8)
-        .Cone(1.4f, 0, 1.4f, {.at = at + kUp * 13.3f, .color = kCoral}, 10);
+    model.Cone(1.7f, 1.7f, 0.3f, {.at = at + kUp * 11.1f}, Sides(10))
+        .Cone(0.9f, 0.9f, 1.4f, {.at = at + kUp * 11.9f, .color = Color::Hex(0xFFE066)}, Sides(8))
+        .Cone(1.4f, 0, 1.4f, {.at = at + kUp * 13.3f, .color = kCoral}, Sides(10));
 }
 
 void SceneryProps::Tower(Vec3 at, float height) {
@@ -156,7 +165,7 @@ void SceneryProps::Tower(Vec3 at, float height) {
     // Away from the runway, the rounding of the cornice's upright corners is too small to see.
     const Vec3 cornice{kWidth + 0.6f, 0.6f, kWidth + 0.6f};
     const Piece rim{.at = at + kUp * height, .color = wall.Shaded(0.55f)};
-    if (std::abs(at.x) < kRoundedCorniceReach) {
+    if (!plain && std::abs(at.x) < kRoundedCorniceReach) {
         model.RoundedBox(cornice, 0.2f, rim, 1);
     } else {
         const float half = cornice.x / 2;
@@ -178,15 +187,16 @@ void SceneryProps::Tower(Vec3 at, float height) {
 
     const Vec3 roof = at + Vec3{inward * 1.4f, height + 0.3f, chance.Range(-1.5f, 1.5f)};
     if (chance.Value() < 0.5f) return Parasol(roof);
-    model.Cone(1, 1, 2, {.at = roof + kUp, .color = kTrunk}, 10)
-        .Cone(1.25f, 0, 0.9f, {.at = roof + kUp * 2.45f, .color = kCoral}, 10);
+    // A tank, open at both ends: the roof stands on its top and its bottom stands on the cornice.
+    model.Lathe({{1, 0}, {1, 2}}, {.at = roof, .color = kTrunk}, Sides(10))
+        .Cone(1.25f, 0, 0.9f, {.at = roof + kUp * 2.45f, .color = kCoral}, Sides(10));
 }
 
 void SceneryProps::Sailboat(Vec3 at) {
     MeshBuilder boat;
     boat.Lathe({{0, -0.3f}, {0.8f, 0}, {1, 0.7f}, {0.85f, 0.75f}, {0, 0.6f}},
-               {.scale = {2.2f, 1, 0.9f}, .color = AnyOf({0xFF6F61, 0xFFC933})}, 12)
-        .Cone(0.09f, 0.06f, 4.2f, {.at = {0, 2.6f, 0}, .color = kTrunk}, 5)
+               {.scale = {2.2f, 1, 0.9f}, .color = AnyOf({0xFF6F61, 0xFFC933})}, Sides(12))
+        .Cone(0.09f, 0.06f, 4.2f, {.at = {0, 2.6f, 0}, .color = kTrunk}, plain ? 3 : 5)
         .Extrude({{0.15f, 0}, {2, 0}, {0.15f, 3.3f}}, 0.08f, 0, {.at = {0, 1.2f, 0}})
         .Extrude({{-1.5f, 0}, {-0.15f, 0}, {-0.15f, 2.6f}}, 0.08f, 0,
                  {.at = {0, 1.2f, 0}, .color = Color::Hex(0xFFD9E2)});
@@ -195,10 +205,11 @@ void SceneryProps::Sailboat(Vec3 at) {
 
 void SceneryProps::Parasol(Vec3 at) {
     const Color canvas = AnyOf({0xFF6F61, 0xFFC933, 0x3D7BE0});
-    model.Cone(0.06f, 0.06f, 2.2f, {.at = at + kUp * 1.1f}, 5)
-        .Lathe({{1.5f, 1.9f}, {1, 2.3f}}, {.at = at, .color = canvas}, 10)
-        .Lathe({{1, 2.3f}, {0.5f, 2.52f}}, {.at = at}, 10)
-        .Lathe({{0.5f, 2.52f}, {0, 2.6f}}, {.at = at, .color = canvas}, 10);
+    const int sides = Sides(10);
+    model.Cone(0.06f, 0.06f, 2.2f, {.at = at + kUp * 1.1f}, plain ? 3 : 5)
+        .Lathe({{1.5f, 1.9f}, {1, 2.3f}}, {.at = at, .color = canvas}, sides)
+        .Lathe({{1, 2.3f}, {0.5f, 2.52f}}, {.at = at}, sides)
+        .Lathe({{0.5f, 2.52f}, {0, 2.6f}}, {.at = at, .color = canvas}, sides);
 }
 
 }  // namespace sudsway::content

@@ -11,6 +11,9 @@ public:
     MeshBuilder model;
     /// Varies sizes and colours.
     Random chance;
+    /// Builds the plainer version of the same things, for where they stand far from the eye: round things have
+    /// fewer sides and small roundings are left square. The chances are drawn alike, so both versions match.
+    bool plain = false;
 
     explicit SceneryProps(int seed) : chance(seed) {}
 
@@ -31,6 +34,8 @@ public:
     void Parasol(Vec3 at);
 
 private:
+    /// How many sides a round thing of `sides` has in this version.
+    int Sides(int sides) const;
     Color AnyOf(std::initializer_list<std::uint32_t> colors);
 };
 

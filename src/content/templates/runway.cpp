@@ -97,10 +97,18 @@ void AddScenery(Node& scene) {
     for (int i = 0; i < kSceneryStretches; ++i) {
         const SceneryStretchModels& models = SceneryStretch(sky.place, i);
         Node& stretch = land.AddChild("Stretch");
-        for (const MeshPtr& plot : models.plots)
-            AddUnshadowing(stretch, "Plot", plot, {.gloss = 0}).node().SetLayer(core::layer::kScenery);
+        for (std::size_t plot = 0; plot < models.plots.size(); ++plot) {
+            auto& renderer = AddUnshadowing(stretch, "Plot", models.plots[plot], {.gloss = 0});
+            renderer.node().SetLayer(core::layer::kScenery);
+            renderer.farMesh = models.farPlots[plot];
+            renderer.farDistance = kPlotFarDistance;
+        }
         AddUnshadowing(stretch, "Ground", models.ground, {.gloss = 0});
-        for (const MeshPtr& cloud : models.clouds) AddUnshadowing(stretch, "Cloud", cloud, {.gloss = 0});
+        for (std::size_t cloud = 0; cloud < models.clouds.size(); ++cloud) {
+            auto& renderer = AddUnshadowing(stretch, "Cloud", models.clouds[cloud], {.gloss = 0});
+            renderer.farMesh = models.farClouds[cloud];
+            renderer.farDistance = kCloudFarDistance;
+        }
     }
 }
 
