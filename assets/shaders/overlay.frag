@@ -1,6 +1,7 @@
+#ifdef TEXTURED
 uniform sampler2D uTexture;
-
 in vec2 vUv;
+#endif
 in vec4 vColor;
 out vec4 oColor;
 

@@ -9,6 +9,11 @@ out vec4 oColor;
 
 void main() {
     vec4 color = vColor;
+#ifdef FOG_IN_ALPHA
+    float fog = clamp(vColor.a, 0.0, 1.0);
+#else
+    float fog = clamp(vSunFog.w, 0.0, 1.0);
+#endif
     float sunlight = 1.0;
 
 #ifdef SHADOWED
@@ -39,11 +44,13 @@ void main() {
     color.a = 1.0;
 #endif
 
-#ifdef LIT
-    vec3 offset = vGloss.xyz;
 #ifdef RELIEF
     vec2 slope = texture(uNormalMap, vUv.zw).xy * 2.0 - 1.0;
     color.rgb *= 1.0 + dot(slope, uToSun.xz) * 0.8;
+#endif
+#ifdef GLOSSY
+    vec3 offset = vGloss.xyz;
+#ifdef RELIEF
     offset.xz += slope * 3.0;
 #endif
     float spot = max(1.0 - dot(offset, offset), 0.0);
@@ -55,7 +62,6 @@ void main() {
 #endif
 #endif
 
-    float fog = clamp(vSunFog.w, 0.0, 1.0);
 #ifdef ADDITIVE
     color.a *= 1.0 - fog;
 #else

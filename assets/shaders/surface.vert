@@ -31,7 +31,7 @@ void main() {
     vec4 albedo = aColor * iColor;
     vec3 glow = iEmissionGloss.rgb;
     vec3 color = albedo.rgb;
-    vSunFog = vec4(0.0, 0.0, 0.0, (gl_Position.w * uFog.x + uFog.y) * uFogged);
+    float fog = (gl_Position.w * uFog.x + uFog.y) * uFogged;
 
 #ifdef LIT
     // The cofactors keep normals upright under any scale.
@@ -53,7 +53,9 @@ void main() {
     float edge = 1.0 - abs(facing);
     float rim = edge * edge * edge * (1.0 - normal.y * normal.y) * (0.18 + 0.4 * gloss);
     glow += rim * mix(albedo.rgb, uHorizonColor.rgb, 0.5);
+#ifdef GLOSSY
     vGloss = vec4((normal - uHalfway.xyz) * mix(kMatteTightness, kWetTightness, gloss), gloss * (0.2 + 0.65 * gloss));
+#endif
 
 #ifdef SHADOWED
     vSunFog.rgb = (color - albedo.rgb * pow(ambient, kEncode)) * kShadowStrength;
@@ -71,5 +73,10 @@ void main() {
 #else
     color += glow;
 #endif
+#ifdef FOG_IN_ALPHA
+    vColor = vec4(color, fog);
+#else
     vColor = vec4(color, albedo.a);
+    vSunFog.w = fog;
+#endif
 }

@@ -1,8 +1,16 @@
-// The colour in full sun.
+// Software GL pays for every component of these in every triangle, so each variant carries only what it reads.
+#if !defined(BLENDED) && !defined(CUTOUT)
+// Nothing shows through, so alpha is free to carry the fog.
+#define FOG_IN_ALPHA
+#endif
+
+// The colour in full sun; its alpha, or else vSunFog.w, is the share of fog before clamping.
 VARYING vec4 vColor;
-// What a shadow takes away from it, and the share of fog before clamping.
+#if defined(SHADOWED) || !defined(FOG_IN_ALPHA)
+// What a shadow takes away from the colour, and the share of fog where alpha is taken.
 VARYING vec4 vSunFog;
-#ifdef LIT
+#endif
+#ifdef GLOSSY
 // The scaled offset of the normal from the one that mirrors the sun, and the highlight's strength.
 VARYING vec4 vGloss;
 #endif

@@ -182,23 +182,36 @@ SceneryStretchModels Pair(Filled near, const Filled& far) {
     return models;
 }
 
+using PlaceModels = std::array<SceneryStretchModels, kSceneryStretches>;
+constexpr std::array kPlaces{Place::Seaside, Place::Desert, Place::Rooftops, Place::Park};
+
+/// Both versions of each of a place's stretches, each on a thread of its own or all on the caller's.
+PlaceModels MakePlace(Place place, std::launch how) {
+    std::array<std::future<Filled>, kSceneryStretches> near, far;
+    for (int stretch = 0; stretch < kSceneryStretches; ++stretch) {
+        near.at(stretch) = std::async(how, Fill, place, stretch, false);
+        far.at(stretch) = std::async(how, Fill, place, stretch, true);
+    }
+    PlaceModels models;
+    for (int stretch = 0; stretch < kSceneryStretches; ++stretch)
+        models.at(stretch) = Pair(near.at(stretch).get(), far.at(stretch).get());
+    return models;
+}
+
 }  // namespace
 
 const SceneryStretchModels& SceneryStretch(Place place, int index) {
-    static std::map<Place, std::array<SceneryStretchModels, kSceneryStretches>> made;
-    auto [at, isNew] = made.try_emplace(place);
-    if (isNew) {
-        // A new place is met as a level loads. Its stretches depend on nothing but their numbers, so both versions
-        // of each are built at once, each on a thread of its own.
-        std::array<std::future<Filled>, kSceneryStretches> near, far;
-        for (int stretch = 0; stretch < kSceneryStretches; ++stretch) {
-            near.at(stretch) = std::async(std::launch::async, Fill, place, stretch, false);
-            far.at(stretch) = std::async(std::launch::async, Fill, place, stretch, true);
+    // The place asked for first is made at once. A level that moves to another place has little time to spare, and
+    // the stretches depend on nothing but their numbers, so the other places are made meanwhile in the background.
+    static const std::map<Place, std::shared_future<PlaceModels>> made = [place] {
+        std::map<Place, std::shared_future<PlaceModels>> places;
+        for (const Place each : kPlaces) {
+            places[each] = each == place ? std::async(std::launch::deferred, MakePlace, each, std::launch::async)
+                                         : std::async(std::launch::async, MakePlace, each, std::launch::deferred);
         }
-        for (int stretch = 0; stretch < kSceneryStretches; ++stretch)
-            at->second.at(stretch) = Pair(near.at(stretch).get(), far.at(stretch).get());
-    }
-    return at->second.at(index);
+        return places;
+    }();
+    return made.at(place).get().at(index);
 }
 
 }  // namespace sudsway::content

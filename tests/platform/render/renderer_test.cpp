@@ -138,6 +138,39 @@ TEST_F(RendererTest, CopiesShareACallAndWhatCannotBeSeenCostsNothing) {
     EXPECT_THAT(At({2, 0, 10}), LooksLike(kGreen));
 }
 
+TEST_F(RendererTest, OnlyAGlossySurfaceShinesAndEveryKindFadesIntoTheFog) {
+    environment.horizonColor = kRed;
+    // Straight behind the camera, so that a quad facing it mirrors the sun.
+    environment.sunDirection = {0, 0, 1};
+    const auto cutout = std::make_shared<Texture>(2, 2, Color32::From(kBlue));
+    struct Kind {
+        const char* name;
+        Material material;
+    };
+    const Kind kinds[] = {
+        {"matte", {.color = kBlue, .gloss = 0}},
+        {"glossy", {.color = kBlue, .gloss = 1}},
+        {"unlit", Flat(kBlue)},
+        {"cut out", {.color = kBlue, .gloss = 0, .blend = Blend::Cutout, .texture = cutout}},
+        {"blended", {.color = kBlue.WithAlpha(0.9f), .gloss = 1, .blend = Blend::Alpha}},
+    };
+    // In the shadows' reach, beyond it, and beyond the fog's end.
+    for (const float depth : {10.f, 40.f}) {
+        for (const Kind& kind : kinds) {
+            MeshRenderer& near = Put(MeshBuilder().Quad({depth, depth}).Build(), {0, 0, depth}, kind.material);
+            MeshRenderer& far = Put(MeshBuilder().Quad({300, 300}).Build(), {0, 0, 180}, kind.material);
+            Draw();
+            const bool shines = kind.material.gloss > 0 && kind.material.shading == Shading::Lit;
+            EXPECT_EQ(At({0, 0, depth}).r > 0.3f, shines) << kind.name << " at " << depth;
+            EXPECT_GT(At({0, 0, depth}).b, 0.5f) << kind.name << " at " << depth;
+            near.node().Destroy();
+            Draw();
+            EXPECT_THAT(At({0, 0, 180}), LooksLike(kRed)) << kind.name;
+            far.node().Destroy();
+        }
+    }
+}
+
 TEST_F(RendererTest, AMirroredNodeKeepsItsFaceAndItsLight) {
     Put(quad, {0, 2, 10});
     Put(quad, {0, -2, 10}).node().SetLocalScale({-1, 1, 1});
@@ -206,6 +239,10 @@ TEST_F(RendererTest, TheWorldShowsWhereverTheOverlayLetsItThrough) {
         {{{0, 1500}, {1080, 1920}}, kGreen, {}, {540, 1490}, kRed},
         {{{0, 0}, {1000, 400}}, kGreen, {}, {1040, 200}, kRed},
         {{{0, 0}, {1080, 400}}, kWhite, holed, {20, 20}, kRed},
+        // A solid panel that leaves the world showing all round it.
+        {{{200, 600}, {800, 1200}}, kGreen, {}, {500, 1190}, kGreen},
+        {{{200, 600}, {800, 1200}}, kGreen, {}, {500, 1210}, kRed},
+        {{{200, 600}, {800, 1200}}, kGreen, {}, {190, 900}, kRed},
     };
     for (const Strip& strip : strips) {
         Draw([&](DrawList& list) { AddPanel(list, strip.place, strip.texture, strip.color); });

@@ -215,6 +215,7 @@ Look DrawQueue::LookOf(const Material& material, const Bounds& bounds) {
 
     look.features |= kLit;
     if (material.doubleSided) look.features |= kDoubleSided;
+    if (material.gloss > 0) look.features |= kGlossy;
     if (viewpoint_.MayBeShaded(bounds)) look.features |= kShadowed;
     if (material.normalMap) {
         look.features |= kRelief;

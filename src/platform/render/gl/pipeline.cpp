@@ -178,6 +178,21 @@ Rect Pipeline::ShownWorld() const {
     return {shown.min / Screen::Size(), shown.max / Screen::Size()};
 }
 
+void Pipeline::CoverBySolidOverlay(Vec2 size) const {
+    if (device_.rehearsing) return;
+    // The nearest depth there fails every test of the world, before anything is shaded. Only pixels that are hidden
+    // whole are covered.
+    const Vec2 pixelsPerUnit = size / Screen::Size();
+    glClearDepthf(0);
+    for (const Rect& solid : queue_.solidOverlay()) {
+        const Rect pixels{glm::ceil(solid.min * pixelsPerUnit), glm::floor(solid.max * pixelsPerUnit)};
+        if (pixels.min.x >= pixels.max.x || pixels.min.y >= pixels.max.y) continue;
+        Scissor(pixels);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepthf(1);
+}
+
 void Pipeline::DrawWorld(bool withSky, const Rect& shown) {
     LayerMask layers = kAllLayers;
     for (const RenderPass* pass : RenderPass::All()) layers &= ~pass->ownLayers();
@@ -188,8 +203,9 @@ void Pipeline::DrawWorld(bool withSky, const Rect& shown) {
     // drawing it.
     const Vec4 horizon = queue_.viewpoint().uniforms.horizonColor;
     Target::ClearColorAndDepth(withSky ? Color{horizon.r, horizon.g, horizon.b} : kBlack.WithAlpha(0));
-    // Rounded outwards: a row that the overlay hides only in part is drawn.
     const Vec2 size(scene.size());
+    CoverBySolidOverlay(size);
+    // Rounded outwards: a row that the overlay hides only in part is drawn.
     const Rect pixels{glm::floor(shown.min * size), glm::ceil(shown.max * size)};
     Scissor(pixels);
     painter_.DrawOpaque(layers);

@@ -31,6 +31,8 @@ private:
     Rect ShadowArea() const;
     /// The share of the picture that the overlay leaves open to the world.
     Rect ShownWorld() const;
+    /// Keeps the world from shading the pixels of the bound target that a solid part of the overlay will hide.
+    void CoverBySolidOverlay(Vec2 size) const;
     /// Only `shown` of it, a share of the picture, but all of what the added passes draw.
     void DrawWorld(bool withSky, const Rect& shown);
     void DrawOverlay();

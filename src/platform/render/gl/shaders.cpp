@@ -10,8 +10,8 @@ namespace sudsway::platform::gl {
 namespace {
 
 /// By the bit of their Feature.
-constexpr std::array kFeatureMacros{"LIT",    "SHADOWED", "TEXTURED", "RELIEF",
-                                    "CUTOUT", "BLENDED",  "ADDITIVE", "DOUBLE_SIDED"};
+constexpr std::array kFeatureMacros{"LIT",     "SHADOWED", "TEXTURED",     "RELIEF", "CUTOUT",
+                                    "BLENDED", "ADDITIVE", "DOUBLE_SIDED", "GLOSSY"};
 
 /// The text of a file, with its #include lines replaced by the files that they name.
 std::string ReadSource(std::string_view file) {

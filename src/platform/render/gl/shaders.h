@@ -19,6 +19,8 @@ enum Feature : unsigned {
     kBlended = 1 << 5,
     kAdditive = 1 << 6,
     kDoubleSided = 1 << 7,
+    /// Lit and with a highlight; a matte surface carries no normal to the pixels.
+    kGlossy = 1 << 8,
 };
 
 /// The binding point of the uniform block in frame.glsl.
