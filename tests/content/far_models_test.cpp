@@ -3,6 +3,7 @@
 #include "content/models/bottle_models.h"
 #include "content/models/cover_models.h"
 #include "content/models/obstacle_models.h"
+#include "content/models/relay_models.h"
 #include "content/models/treasure_models.h"
 
 namespace sudsway::content {
@@ -37,6 +38,7 @@ TEST(FarModels, AreCheaperAndKeepTheOutlineWhereTheySwap) {
         {"trim", BottleTrim(), FarBottleTrim(), kFarBottleDistance},
         {"padlock", Padlock(), FarPadlock(), kFarPadlockDistance},
         {"bills", BillBundle(), FarBillBundle(), kFarBillDistance},
+        {"cannon", WaterCannon(), FarWaterCannon(), kFarRelayDistance},
     };
     for (const Case& model : cases) {
         // A pixel there, for the run's camera at 540 x 960.

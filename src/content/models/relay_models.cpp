@@ -15,19 +15,46 @@ constexpr float kIntakeHeight = 1.2f;
 const Vec3 kLyingAlongZ{90, 0, 0};
 
 /// A funnel that opens towards the stream.
-void AddIntake(MeshBuilder& model, float z, float radius, Color color) {
+void AddIntake(MeshBuilder& model, float z, float radius, Color color, int sides = 16) {
     const Piece place{.at = {0, kIntakeHeight, z}, .euler = kLyingAlongZ, .scale = Vec3{radius}, .color = color};
     Piece inside = place, lip = place;
     inside.color = color.Shaded(-0.45f);
     lip.at.z -= 0.6f * radius;
     lip.color = kWhite;
-    model.Lathe({{1, -0.6f}, {0.85f, -0.25f}, {0.35f, 0.4f}, {0.3f, 0.8f}}, place)
-        .Lathe({{0, 0.2f}, {0.97f, -0.6f}}, inside)
-        .Torus(1, 0.11f, lip);
+    model.Lathe({{1, -0.6f}, {0.85f, -0.25f}, {0.35f, 0.4f}, {0.3f, 0.8f}}, place, sides)
+        .Lathe({{0, 0.2f}, {0.97f, -0.6f}}, inside, sides)
+        .Torus(1, 0.11f, lip, sides);
 }
 
 void AddPedestal(MeshBuilder& model, Color color) {
     model.Lathe({{0.8f, 0}, {0.8f, 0.14f}, {0.3f, 0.32f}, {0.18f, 0.5f}, {0.18f, kIntakeHeight}}, {.color = color});
+}
+
+/// The sides of a model's round parts, fewer in its far version. Small balls keep theirs: with fewer, a sphere has
+/// only a ridge for a middle.
+struct Rounding {
+    int lathe, ring, drum;
+};
+
+MeshPtr MakeWaterCannon(const Rounding& rounding) {
+    const Vec3 breech{0, 1.1f, 0.5f}, raised{55, 0, 0};
+    MeshBuilder model;
+    model
+        .Lathe({{0, -0.7f}, {0.5f, -0.55f}, {0.72f, -0.1f}, {0.66f, 0.7f}, {0.52f, 1.9f}, {0.4f, 1.9f}, {0, 1.5f}},
+               {.at = breech, .euler = raised, .color = kHeader}, rounding.lathe)
+        .Torus(0.54f, 0.13f, {.at = breech + Euler(raised) * kUp * 1.9f, .euler = raised, .color = kMoney},
+               rounding.ring)
+        .Torus(0.66f, 0.08f, {.at = breech + Euler(raised) * kUp * 0.7f, .euler = raised, .color = kMoney},
+               rounding.ring)
+        .RoundedBox({1.5f, 0.4f, 1.6f}, 0.1f, {.at = {0, 0.5f, 0.5f}, .color = kWood}, 1);
+    AddIntake(model, -0.35f, 0.55f, theme::kWater, rounding.lathe);
+    for (const float x : {-0.95f, 0.95f}) {
+        model
+            .Cylinder(0.66f, 0.28f, {.at = {x, 0.66f, 0.5f}, .euler = {0, 0, 90}, .color = kWood.Shaded(-0.25f)},
+                      rounding.drum)
+            .Sphere(0.22f, {.at = {x * 1.1f, 0.66f, 0.5f}, .color = kMoney}, 8);
+    }
+    return model.Build();
 }
 
 }  // namespace
@@ -57,22 +84,12 @@ const MeshPtr& BalloonStand() {
 }
 
 const MeshPtr& WaterCannon() {
-    static const MeshPtr mesh = [] {
-        const Vec3 breech{0, 1.1f, 0.5f}, raised{55, 0, 0};
-        MeshBuilder model;
-        model
-            .Lathe({{0, -0.7f}, {0.5f, -0.55f}, {0.72f, -0.1f}, {0.66f, 0.7f}, {0.52f, 1.9f}, {0.4f, 1.9f}, {0, 1.5f}},
-                   {.at = breech, .euler = raised, .color = kHeader})
-            .Torus(0.54f, 0.13f, {.at = breech + Euler(raised) * kUp * 1.9f, .euler = raised, .color = kMoney})
-            .Torus(0.66f, 0.08f, {.at = breech + Euler(raised) * kUp * 0.7f, .euler = raised, .color = kMoney})
-            .RoundedBox({1.5f, 0.4f, 1.6f}, 0.1f, {.at = {0, 0.5f, 0.5f}, .color = kWood}, 1);
-        AddIntake(model, -0.35f, 0.55f, theme::kWater);
-        for (const float x : {-0.95f, 0.95f}) {
-            model.Cylinder(0.66f, 0.28f, {.at = {x, 0.66f, 0.5f}, .euler = {0, 0, 90}, .color = kWood.Shaded(-0.25f)})
-                .Sphere(0.22f, {.at = {x * 1.1f, 0.66f, 0.5f}, .color = kMoney}, 8);
-        }
-        return model.Build();
-    }();
+    static const MeshPtr mesh = MakeWaterCannon({.lathe = 16, .ring = 16, .drum = 14});
+    return mesh;
+}
+
+const MeshPtr& FarWaterCannon() {
+    static const MeshPtr mesh = MakeWaterCannon({.lathe = 12, .ring = 12, .drum = 12});
     return mesh;
 }
 

@@ -10,6 +10,9 @@ namespace sudsway::content {
 const MeshPtr& BalloonSkin();
 const MeshPtr& BalloonStand();
 const MeshPtr& WaterCannon();
+/// The cannon with fewer sides on its round parts, for beyond `kFarRelayDistance`.
+const MeshPtr& FarWaterCannon();
+inline constexpr float kFarRelayDistance = 30;
 const MeshPtr& Funnel();
 /// A rose at the origin, on a gantry that reaches the floor `kShowerHeight` below.
 const MeshPtr& ShowerHead();

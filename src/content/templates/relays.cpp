@@ -96,7 +96,9 @@ void BuildCannon(Node& node) {
     AddWaterTargetBox(node, {2.2f, 2, 1.4f});
     AddSharedBehaviours(node);
     AddTutorialBubble(node, 3.8f);
-    node.AddChild("Body").Add<MeshRenderer>(WaterCannon(), kToy);
+    auto& body = node.AddChild("Body").Add<MeshRenderer>(WaterCannon(), kToy);
+    body.farMesh = FarWaterCannon();
+    body.farDistance = kFarRelayDistance;
 
     auto& cannon = node.Add<level::Cannon>();
     cannon.cannonHitPoint = node.AddChild("Landing", kForward * kCannonRange);
