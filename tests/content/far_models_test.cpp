@@ -38,6 +38,7 @@ TEST(FarModels, AreCheaperAndKeepTheOutlineWhereTheySwap) {
         {"trim", BottleTrim(), FarBottleTrim(), kFarBottleDistance},
         {"padlock", Padlock(), FarPadlock(), kFarPadlockDistance},
         {"bills", BillBundle(), FarBillBundle(), kFarBillDistance},
+        {"slop", MudSlop(), FarMudSlop(), kFarSlopDistance},
         {"cannon", WaterCannon(), FarWaterCannon(), kFarRelayDistance},
     };
     for (const Case& model : cases) {

@@ -55,17 +55,28 @@ const MeshPtr& PlainMudHeap() {
     return mesh;
 }
 
+namespace {
+
+MeshPtr MakeMudSlop(int sides, int lumpSides) {
+    MeshBuilder model;
+    model.Lathe({{1.05f, 0}, {0.95f, 0.07f}, {0.66f, 0.16f}, {0.6f, 0.55f}, {0.66f, 0.82f}, {0.45f, 0.97f}, {0, 1}},
+                {.scale = {0.9f, 1, 1.15f}}, sides);
+    for (const float x : {-0.55f, 0.1f, 0.6f}) {
+        model.Sphere(0.3f, {.at = {x, 0.8f - 0.2f * std::abs(x), -0.48f + 0.3f * std::abs(x)}, .scale = {1, 0.6f, 1}},
+                     lumpSides);
+    }
+    return model.Edit([](Vertex& vertex) { ShadeMud(vertex, 1); }).Build();
+}
+
+}  // namespace
+
 const MeshPtr& MudSlop() {
-    static const MeshPtr mesh = [] {
-        MeshBuilder model;
-        model.Lathe({{1.05f, 0}, {0.95f, 0.07f}, {0.66f, 0.16f}, {0.6f, 0.55f}, {0.66f, 0.82f}, {0.45f, 0.97f}, {0, 1}},
-                    {.scale = {0.9f, 1, 1.15f}}, 12);
-        for (const float x : {-0.55f, 0.1f, 0.6f}) {
-            model.Sphere(0.3f,
-                         {.at = {x, 0.8f - 0.2f * std::abs(x), -0.48f + 0.3f * std::abs(x)}, .scale = {1, 0.6f, 1}}, 8);
-        }
-        return model.Edit([](Vertex& vertex) { ShadeMud(vertex, 1); }).Build();
-    }();
+    static const MeshPtr mesh = MakeMudSlop(12, 8);
+    return mesh;
+}
+
+const MeshPtr& FarMudSlop() {
+    static const MeshPtr mesh = MakeMudSlop(8, 6);
     return mesh;
 }
 

@@ -10,6 +10,9 @@ const MeshPtr& MudHeap();
 const MeshPtr& PlainMudHeap();
 /// A white slop of mud over a stack of bills, 1 high.
 const MeshPtr& MudSlop();
+/// The slop with fewer sides, for beyond kFarSlopDistance: only there is its coarser rim under a pixel.
+const MeshPtr& FarMudSlop();
+inline constexpr float kFarSlopDistance = 60;
 
 // A chest that faces -z, with coins in it. The lid's origin is its hinge.
 const MeshPtr& ChestBase();

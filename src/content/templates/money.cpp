@@ -25,7 +25,9 @@ void BuildMoneyStack(Node& node) {
     auto& stack = node.Add<level::CollectableMoneyStack>();
     stack.billTemplate = [](Node& bill) { AddBillBundle(bill); };
     stack.DirtMesh = node.AddChild("Mud");
-    stack.DirtMesh->Add<MeshRenderer>(MudSlop(), Material{.gloss = 0.1f});
+    auto& mud = stack.DirtMesh->Add<MeshRenderer>(MudSlop(), Material{.gloss = 0.1f});
+    mud.farMesh = FarMudSlop();
+    mud.farDistance = kFarSlopDistance;
 }
 
 void BuildBill(Node& node) {
