@@ -4,6 +4,7 @@
 #include "content/models/cover_models.h"
 #include "content/models/obstacle_models.h"
 #include "content/models/relay_models.h"
+#include "content/models/station_models.h"
 #include "content/models/treasure_models.h"
 
 namespace sudsway::content {
@@ -39,6 +40,7 @@ TEST(FarModels, AreCheaperAndKeepTheOutlineWhereTheySwap) {
         {"padlock", Padlock(), FarPadlock(), kFarPadlockDistance},
         {"bills", BillBundle(), FarBillBundle(), kFarBillDistance},
         {"slop", MudSlop(), FarMudSlop(), kFarSlopDistance},
+        {"station", StationFrame(), FarStationFrame(), kFarStationDistance},
         {"cannon", WaterCannon(), FarWaterCannon(), kFarRelayDistance},
     };
     for (const Case& model : cases) {

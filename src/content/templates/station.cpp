@@ -127,7 +127,9 @@ ParticleSystem& AddLevelUpBurst(Node& station) {
 
 void BuildWashingStation(Node& node) {
     node.name = "WashingStation";
-    node.AddChild("Frame").Add<MeshRenderer>(StationFrame(), Material{.gloss = 0.7f});
+    auto& frame = node.AddChild("Frame").Add<MeshRenderer>(StationFrame(), Material{.gloss = 0.7f});
+    frame.farMesh = FarStationFrame();
+    frame.farDistance = kFarStationDistance;
     AddRunwayTrigger(node);
     AddTutorialBubble(node, kSignHeight + 1);
 
