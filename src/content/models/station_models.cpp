@@ -1,9 +1,8 @@
 #include "content/models/station_models.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <span>
 
+#include "content/models/kept_triangles.h"
 #include "content/models/ring_section.h"
 #include "content/models/washer_models.h"
 #include "content/screens/kit/theme.h"
@@ -69,25 +68,9 @@ struct Solid {
 
 /// Adds `part` without the triangles that lie wholly inside `solid`: a solid is convex, so their corners tell.
 void AddUncovered(MeshBuilder& model, const MeshBuilder& part, const Solid& solid) {
-    const MeshPtr mesh = part.Build();
-    const std::span<const Vertex> vertices = mesh->vertices();
-    const std::span<const std::uint32_t> indices = mesh->indices();
-    std::vector<Vertex> keptVertices;
-    std::vector<std::uint32_t> kept;
-    std::vector<std::uint32_t> renumbered(vertices.size(), UINT32_MAX);
-    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
-        const std::span<const std::uint32_t> corners = indices.subspan(first, 3);
-        if (std::ranges::all_of(corners, [&](std::uint32_t corner) { return solid.Holds(vertices[corner].position); }))
-            continue;
-        for (const std::uint32_t corner : corners) {
-            if (renumbered[corner] == UINT32_MAX) {
-                renumbered[corner] = static_cast<std::uint32_t>(keptVertices.size());
-                keptVertices.push_back(vertices[corner]);
-            }
-            kept.push_back(renumbered[corner]);
-        }
-    }
-    model.Add(Mesh(std::move(keptVertices), std::move(kept)));
+    model.Add(KeptTriangles(*part.Build(), [&](const Vertex& a, const Vertex& b, const Vertex& c) {
+        return !solid.Holds(a.position) || !solid.Holds(b.position) || !solid.Holds(c.position);
+    }));
 }
 
 void AddPump(MeshBuilder& model, const Rounding& round) {
