@@ -21,7 +21,8 @@ TEST(PlainModels, KeepTheOutlineAtAFractionOfTheTriangles) {
     std::vector<Case> cases{{"bunting", MakeBunting(35), MakeBunting(35, true)},
                             {"chest", ChestBase(), PlainChestBase()},
                             {"lid", ChestLid(), PlainChestLid()},
-                            {"heap", MudHeap(), PlainMudHeap()}};
+                            {"heap", MudHeap(), PlainMudHeap()},
+                            {"sides without ends", RunwaySides(), OpenRunwaySides()}};
     for (int id = 0; id < kCarModelCount; ++id) {
         const CarModel& car = CarModelOf(id);
         cases.push_back({"wheel of car " + std::to_string(id), car.wheel, car.plainWheel});

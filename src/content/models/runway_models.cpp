@@ -1,5 +1,6 @@
 #include "content/models/runway_models.h"
 
+#include "content/models/kept_triangles.h"
 #include "content/screens/kit/theme.h"
 #include "platform/render/mesh_builder.h"
 
@@ -52,6 +53,15 @@ const MeshPtr& RunwaySides() {
         AddRail(model, {-kHalf - kChannelWidth - 0.3f, -0.3f}, {0.36f, 1.1f}, theme::kHeader);
         return model.Build();
     }();
+    return mesh;
+}
+
+const MeshPtr& OpenRunwaySides() {
+    static const MeshPtr mesh = std::make_shared<const Mesh>(
+        KeptTriangles(*RunwaySides(), [](const Vertex& a, const Vertex& b, const Vertex& c) {
+            const Vec3 facing = glm::cross(b.position - a.position, c.position - a.position);
+            return std::abs(facing.z) < 0.5f * glm::length(facing);
+        }));
     return mesh;
 }
 

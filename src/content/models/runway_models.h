@@ -11,6 +11,8 @@ inline constexpr float kRunwayWidth = 8;
 const MeshPtr& RunwayFloor();
 /// The kerbs, the slab under the floor, and the channel on the left.
 const MeshPtr& RunwaySides();
+/// The same without their square ends, for stretches laid end to end, where each end lies against the next.
+const MeshPtr& OpenRunwaySides();
 const MeshPtr& ChannelWater();
 
 Material RunwayTiles();

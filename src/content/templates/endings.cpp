@@ -56,8 +56,9 @@ void AddFinishAndFloor(Node& node) {
     AddCrossing(finish, core::tag::kFinish);
 
     AddEndless(node, "Floor", [](Node& stretch) {
-        BuildRunwayLook(stretch.SetLocalScale({1, 1, kStretchLength}), EndingTiles()).material.textureScale = {
-            1, kStretchLength / level::PlatformMesh::kTextureLength};
+        // The stretches follow the runway end to end, so no end of their sides is seen.
+        BuildRunwayLook(stretch.SetLocalScale({1, 1, kStretchLength}), EndingTiles(), OpenRunwaySides())
+            .material.textureScale = {1, kStretchLength / level::PlatformMesh::kTextureLength};
     });
     node.AddChild("Ground")
         .SetLayer(core::layer::kFloor)

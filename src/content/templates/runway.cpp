@@ -55,9 +55,9 @@ void AddDriftingCloud(Node& scene) {
 
 }  // namespace
 
-MeshRenderer& BuildRunwayLook(Node& stretch, const Material& tiles) {
+MeshRenderer& BuildRunwayLook(Node& stretch, const Material& tiles, const MeshPtr& sideMesh) {
     auto& sides = stretch.Add<meta::PlatformSpesificMaterial>();
-    sides.activeRenderer = AddUnshadowing(stretch, "Sides", RunwaySides(), {});
+    sides.activeRenderer = AddUnshadowing(stretch, "Sides", sideMesh, {});
     sides.androidMaterial = {.gloss = 0.6f};
     sides.progressiveMaterialAndroid = {.emission = kProgressiveKerbGlow, .gloss = 0.9f};
 
@@ -72,7 +72,7 @@ void BuildPlatform(Node& node) {
     node.name = "Platform";
     node.SetLayer(core::layer::kFloor).Add<BoxCollider>(Vec3{kRunwayWidth, 2, 1}, Vec3{0, -1, 0.5f});
     auto& platform = node.Add<level::PlatformMesh>();
-    platform.meshRenderer = BuildRunwayLook(node, RunwayTiles());
+    platform.meshRenderer = BuildRunwayLook(node, RunwayTiles(), RunwaySides());
     platform.SideMeshes.emplace_back(node.Find("Sides")->Require<MeshRenderer>());
 }
 
