@@ -162,18 +162,52 @@ public:
         links.push_back({mesh, Vec3(world[3])});
     }
     void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Material&, Vec3,
-                      bool) override {
+                      bool castsShadow) override {
         triangles += indices.size() / 3;
-        for (const Vertex& vertex : vertices) {
-            outline = {glm::min(outline.min, vertex.position), glm::max(outline.max, vertex.position)};
-        }
+        if (castsShadow) castingTriangles += indices.size() / 3;
+        Extend(outline, vertices);
+    }
+    void AddShadowTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                            const Material&) override {
+        standInTriangles += indices.size() / 3;
+        Extend(standInOutline, vertices);
     }
     void AddOverlay(std::span<const Vertex>, std::span<const std::uint32_t>, const TexturePtr&, Blend,
                     const std::optional<Rect>&) override {}
 
-    std::size_t triangles = 0;
-    Bounds outline{Vec3{1e9f}, Vec3{-1e9f}};
+    std::size_t triangles = 0, castingTriangles = 0, standInTriangles = 0;
+    Bounds outline{Vec3{1e9f}, Vec3{-1e9f}}, standInOutline{Vec3{1e9f}, Vec3{-1e9f}};
+
+private:
+    static void Extend(Bounds& bounds, std::span<const Vertex> vertices) {
+        for (const Vertex& vertex : vertices) {
+            bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+        }
+    }
 };
+
+// A near rope casts its shadow through a plainer tube of the same outline, and a coarse one through itself.
+TEST_F(RopeTest, ANearRopesShadowIsCastByAPlainerTubeOfTheSameOutline) {
+    auto& look = rope->node().Add<RopeRenderer>();
+    look.radius = 0.05f;
+    game.Run(1);
+    LinkRecording near;
+    near.eye.position = {0, 1.5f, -0.3f};
+    look.Submit(near);
+    EXPECT_EQ(near.castingTriangles, 0u);
+    EXPECT_GT(near.standInTriangles, 0u);
+    EXPECT_LT(near.standInTriangles, near.triangles / 2);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(near.standInOutline.min[axis], near.outline.min[axis], look.radius / 4) << axis;
+        EXPECT_NEAR(near.standInOutline.max[axis], near.outline.max[axis], look.radius / 4) << axis;
+    }
+
+    LinkRecording far;
+    far.eye.position = {0, 1.5f, -30};
+    look.Submit(far);
+    EXPECT_EQ(far.castingTriangles, far.triangles);
+    EXPECT_EQ(far.standInTriangles, 0u);
+}
 
 // A rope seen from farther is drawn with fewer triangles, counted in radii as drawn, so that a scaled rope is judged
 // by its size on screen. Its outline must not shrink or swell where the sides change.

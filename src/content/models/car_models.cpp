@@ -57,7 +57,8 @@ std::vector<Vec2> Pane(Vec2 size, float radius, Detail detail) {
     for (int corner = 0; corner < 4; ++corner) {
         const Vec2 pivot = (size / 2.f - radius) * Vec2{corner % 3 == 0 ? 1 : -1, corner < 2 ? 1 : -1};
         for (int step = 0; step <= steps; ++step) {
-            const float angle = Radians(static_cast<float>(90 * corner + 90 * step / steps));
+            const float angle = Radians(90.f * static_cast<float>(corner) +
+                                        90.f * static_cast<float>(step) / static_cast<float>(steps));
             outline.push_back(pivot + radius * Vec2{std::cos(angle), std::sin(angle)});
         }
     }

@@ -19,6 +19,8 @@ enum class HandPart {
 enum class Sleeve { Long, Short, None };
 
 const MeshPtr& HandMesh(int skin, HandPart part, Sleeve sleeve);
+/// A plainer version of that part, with the same outline to within the texel of a shadow, for casting its shadow.
+const MeshPtr& HandShadowMesh(int skin, HandPart part, Sleeve sleeve);
 /// The open hand of a skin, held up.
 Sprite HandPicture(int skin);
 

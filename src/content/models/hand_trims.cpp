@@ -94,6 +94,18 @@ MeshPtr MakeForearm(const HandLook& look, float sleeveLength) {
     return model.Build();
 }
 
+MeshPtr MakePlainForearm(float sleeveLength) {
+    constexpr int kSides = 7;
+    MeshBuilder model;
+    model.Cone(0.27f, 0.38f, 0.6f, {.at = kForward * -0.2f, .euler = kBackwards}, kSides);
+    model.Cylinder(kCuffRadius + 0.1f, 0.3f, {.at = kForward * -kCuffDistance, .euler = kBackwards}, kSides);
+    if (sleeveLength <= 0) return model.Build();
+    const float end = kCuffDistance + sleeveLength;
+    model.Cone(SleeveRadius(kCuffDistance), SleeveRadius(end), sleeveLength,
+               {.at = kForward * -(kCuffDistance + sleeveLength / 2), .euler = kBackwards}, kSides);
+    return model.Build();
+}
+
 MeshPtr MakeEmblem(const HandLook& look) {
     MeshBuilder model;
     const Piece accent{.color = look.accent};

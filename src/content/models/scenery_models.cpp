@@ -143,6 +143,7 @@ std::vector<MeshPtr> CutIntoPlots(const Mesh& model) {
         }
     }
     std::vector<MeshPtr> plots;
+    plots.reserve(cuts.size());
     for (Cut& cut : cuts) {
         plots.push_back(cut.indices.empty()
                             ? nullptr

@@ -21,7 +21,8 @@ struct SkinEntry {
 
 Node& AddSkinModel(Node& rig, int skin, HandPart part, Sleeve sleeve) {
     Node& model = rig.AddChild("Skin").SetActive(false);
-    model.Add<MeshRenderer>(HandMesh(skin, part, sleeve), Material{.gloss = HandLookOf(skin).gloss});
+    model.Add<MeshRenderer>(HandMesh(skin, part, sleeve), Material{.gloss = HandLookOf(skin).gloss}).shadowMesh =
+        HandShadowMesh(skin, part, sleeve);
     return model;
 }
 

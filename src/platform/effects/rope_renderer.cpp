@@ -10,6 +10,7 @@ namespace {
 // Lengths here are multiples of the rope's radius.
 constexpr float kSmoothRingSpacing = 1.5f;
 constexpr float kTwistedRingSpacing = 1.1f;
+constexpr float kShadowRingSpacing = 3;
 constexpr float kTwistLength = 11;
 constexpr float kLinkHalfStraight = 0.7f;
 constexpr float kLinkBend = 0.8f;
@@ -117,6 +118,17 @@ void AddStrand(Tube& tube, const Polyline& curve, const TubeLook& look) {
         if (ring < pieces) continue;
         addRing(radius / 2, 0);
         tube.JoinRings(look.section);
+    }
+}
+
+/// The strands' tube in world space, in place of what the tube held.
+void LayTube(Tube& tube, std::span<const Polyline> curves, const TubeLook& look, const Mat4& world, Quat rotation) {
+    tube.vertices.clear();
+    tube.indices.clear();
+    for (const Polyline& curve : curves) AddStrand(tube, curve, look);
+    for (Vertex& vertex : tube.vertices) {
+        vertex.position = world * Vec4(vertex.position, 1);
+        vertex.normal = rotation * vertex.normal;
     }
 }
 
@@ -247,16 +259,14 @@ void RopeRenderer::Submit(DrawList& list) {
                 radius, kTwistedRingSpacing, 2 * kPi / (kTwistLength * radius), pump};
     }();
 
-    buffers_->vertices.clear();
-    buffers_->indices.clear();
+    // A near rope's shadow is soft and a few texels wide: a plain tube with fewer rings casts it.
+    const bool plainShadow = look.section.size() > roundCoarse.size();
     Tube tube{buffers_->vertices, buffers_->indices};
-    for (const Polyline& curve : buffers_->curves) AddStrand(tube, curve, look);
-    const Quat rotation = node().rotation();
-    for (Vertex& vertex : tube.vertices) {
-        vertex.position = world * Vec4(vertex.position, 1);
-        vertex.normal = rotation * vertex.normal;
-    }
-    list.AddTriangles(tube.vertices, tube.indices, material, bounds.center(), true);
+    LayTube(tube, buffers_->curves, look, world, node().rotation());
+    list.AddTriangles(tube.vertices, tube.indices, material, bounds.center(), !plainShadow);
+    if (!plainShadow) return;
+    LayTube(tube, buffers_->curves, {roundCoarse, radius, kShadowRingSpacing, 0, pump}, world, node().rotation());
+    list.AddShadowTriangles(tube.vertices, tube.indices, material);
 }
 
 }  // namespace sudsway::platform

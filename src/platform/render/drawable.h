@@ -27,11 +27,17 @@ public:
 
     /// Culled, and drawn in one call with the others of the same mesh and a like material.
     virtual void AddMesh(const MeshPtr& mesh, const Material& material, const Mat4& world, bool castsShadow) = 0;
+    /// A plainer stand-in that only casts the shadow of something drawn without one. A list that draws no shadows
+    /// leaves it out.
+    virtual void AddShadowMesh(const MeshPtr& /*mesh*/, const Material& /*material*/, const Mat4& /*world*/) {}
 
     /// World-space triangles made for this frame. Blended ones are sorted by the distance of `sortPoint`, keeping
     /// the order of those that tie; neighbours of a like material are drawn together.
     virtual void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                               const Material& material, Vec3 sortPoint, bool castsShadow = false) = 0;
+    /// World-space triangles of this frame that only cast a shadow, as AddShadowMesh.
+    virtual void AddShadowTriangles(std::span<const Vertex> /*vertices*/, std::span<const std::uint32_t> /*indices*/,
+                                    const Material& /*material*/) {}
 
     /// Triangles in canvas units, drawn over the world in the order given, either side up. `texture` may be null.
     virtual void AddOverlay(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,

@@ -9,7 +9,9 @@ void MeshRenderer::Submit(DrawList& list) {
     const Mat4& world = node().worldMatrix();
     const bool isFar =
         farMesh && glm::distance(Vec3(world * Vec4(mesh->bounds().center(), 1)), list.view().position) > farDistance;
-    list.AddMesh(isFar ? farMesh : mesh, material, world, castsShadow);
+    const bool hasStandIn = castsShadow && shadowMesh;
+    list.AddMesh(isFar ? farMesh : mesh, material, world, castsShadow && !hasStandIn);
+    if (hasStandIn) list.AddShadowMesh(shadowMesh, material, world);
 }
 
 Tween TweenColor(MeshRenderer& renderer, Color to, float duration) {

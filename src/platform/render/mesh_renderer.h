@@ -15,6 +15,8 @@ public:
     /// outline should match the mesh's to within a pixel there, so that the change is not seen.
     MeshPtr farMesh;
     float farDistance = 0;
+    /// A plainer version that casts the shadow in place of the mesh, where only a soft, small shadow is seen of it.
+    MeshPtr shadowMesh;
 
     explicit MeshRenderer(MeshPtr model = {}, Material look = {}) : mesh(std::move(model)), material(std::move(look)) {}
 

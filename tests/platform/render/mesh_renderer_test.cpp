@@ -12,11 +12,15 @@ namespace {
 /// Keeps the meshes that are added.
 struct MeshList final : DrawList {
     View eye;
-    std::vector<MeshPtr> meshes;
+    std::vector<MeshPtr> meshes, casting, standIns;
 
     const View& view() const override { return eye; }
     bool IsVisible(const Bounds&) const override { return true; }
-    void AddMesh(const MeshPtr& mesh, const Material&, const Mat4&, bool) override { meshes.push_back(mesh); }
+    void AddMesh(const MeshPtr& mesh, const Material&, const Mat4&, bool castsShadow) override {
+        meshes.push_back(mesh);
+        if (castsShadow) casting.push_back(mesh);
+    }
+    void AddShadowMesh(const MeshPtr& mesh, const Material&, const Mat4&) override { standIns.push_back(mesh); }
     void AddTriangles(std::span<const Vertex>, std::span<const std::uint32_t>, const Material&, Vec3, bool) override {}
     void AddOverlay(std::span<const Vertex>, std::span<const std::uint32_t>, const TexturePtr&, Blend,
                     const std::optional<Rect>&) override {}
@@ -53,6 +57,36 @@ TEST(MeshRendererTest, ThePlainVersionIsDrawnOnlyWhereTheMeshsMiddleIsFar) {
     list.eye.position = {0, 0, 500};
     node.Require<MeshRenderer>().Submit(list);
     EXPECT_EQ(list.meshes.at(0), fine);
+}
+
+// A stand-in casts the shadow in place of the mesh, near or far, and not for a renderer that casts none.
+TEST(MeshRendererTest, AShadowStandInCastsInPlaceOfTheMesh) {
+    test::TestApp game;
+    const MeshPtr fine = MeshBuilder().Sphere(1).Build();
+    const MeshPtr plain = MeshBuilder().Sphere(1, {}, 6).Build();
+    const MeshPtr standIn = MeshBuilder().Box({2, 2, 2}).Build();
+    auto& renderer = game.Spawn([&](Node& built) {
+                             auto& added = built.Add<MeshRenderer>(fine);
+                             added.farMesh = plain;
+                             added.farDistance = 10;
+                             added.shadowMesh = standIn;
+                         })
+                         .Require<MeshRenderer>();
+    game.Run(0);
+
+    for (const float distance : {5.f, 50.f}) {
+        MeshList list;
+        list.eye.position = {0, 0, distance};
+        renderer.Submit(list);
+        EXPECT_EQ(list.meshes, std::vector{distance < 10 ? fine : plain});
+        EXPECT_TRUE(list.casting.empty());
+        EXPECT_EQ(list.standIns, std::vector{standIn});
+    }
+    renderer.castsShadow = false;
+    MeshList list;
+    renderer.Submit(list);
+    EXPECT_EQ(list.meshes.size(), 1u);
+    EXPECT_TRUE(list.casting.empty() && list.standIns.empty());
 }
 
 }  // namespace

@@ -119,10 +119,19 @@ bool DrawQueue::IsVisible(const Bounds& worldBounds) const {
 }
 
 void DrawQueue::AddMesh(const MeshPtr& mesh, const Material& material, const Mat4& world, bool castsShadow) {
+    AddMeshSurface(mesh, material, world, castsShadow, true);
+}
+
+void DrawQueue::AddShadowMesh(const MeshPtr& mesh, const Material& material, const Mat4& world) {
+    AddMeshSurface(mesh, material, world, true, false);
+}
+
+void DrawQueue::AddMeshSurface(const MeshPtr& mesh, const Material& material, const Mat4& world, bool castsShadow,
+                               bool seeable) {
     if (!mesh || mesh->indices().empty()) return;
     const Bounds bounds = mesh->bounds().Transformed(world);
     if (bounds.min == bounds.max) return;
-    Surface* surface = AddSurface(bounds, material, bounds.center(), castsShadow);
+    Surface* surface = AddSurface(bounds, material, bounds.center(), castsShadow, seeable);
     if (!surface) return;
 
     if (material.shading == Shading::Liquid) {
@@ -140,8 +149,18 @@ void DrawQueue::AddMesh(const MeshPtr& mesh, const Material& material, const Mat
 
 void DrawQueue::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                              const Material& material, Vec3 sortPoint, bool castsShadow) {
+    AddTriangleSurface(vertices, indices, material, sortPoint, castsShadow, true);
+}
+
+void DrawQueue::AddShadowTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                                   const Material& material) {
+    AddTriangleSurface(vertices, indices, material, {}, true, false);
+}
+
+void DrawQueue::AddTriangleSurface(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                                   const Material& material, Vec3 sortPoint, bool castsShadow, bool seeable) {
     if (vertices.empty() || indices.empty()) return;
-    Surface* surface = AddSurface(BoundsOf(vertices), material, sortPoint, castsShadow);
+    Surface* surface = AddSurface(BoundsOf(vertices), material, sortPoint, castsShadow, seeable);
     if (!surface) return;
     AttachTriangles(*surface, vertices, indices);
 
@@ -180,9 +199,10 @@ void DrawQueue::FindSolidRectangles(std::span<const Vertex> vertices, std::span<
     }
 }
 
-Surface* DrawQueue::AddSurface(const Bounds& bounds, const Material& material, Vec3 sortPoint, bool castsShadow) {
+Surface* DrawQueue::AddSurface(const Bounds& bounds, const Material& material, Vec3 sortPoint, bool castsShadow,
+                               bool seeable) {
     if (!IsInRange(bounds) || (IsBlended(material) && material.color.a <= 0)) return nullptr;
-    const bool seen = device_.rehearsing || viewpoint_.frustum.Touches(bounds);
+    const bool seen = seeable && (device_.rehearsing || viewpoint_.frustum.Touches(bounds));
     castsShadow = castsShadow && CanCastShadow(material) &&
                   ((device_.rehearsing && viewpoint_.shadowVolume) || viewpoint_.MayShadeView(bounds));
     if (!seen && !castsShadow) return nullptr;

@@ -63,8 +63,11 @@ public:
     const View& view() const override { return viewpoint_.view; }
     bool IsVisible(const Bounds& worldBounds) const override;
     void AddMesh(const MeshPtr& mesh, const Material& material, const Mat4& world, bool castsShadow) override;
+    void AddShadowMesh(const MeshPtr& mesh, const Material& material, const Mat4& world) override;
     void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                       const Material& material, Vec3 sortPoint, bool castsShadow) override;
+    void AddShadowTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                            const Material& material) override;
     void AddOverlay(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const TexturePtr& texture,
                     Blend blend, const std::optional<Rect>& clip) override;
 
@@ -79,7 +82,13 @@ public:
 private:
     bool IsInRange(const Bounds& bounds) const;
     /// Null when it would show neither itself nor a shadow.
-    Surface* AddSurface(const Bounds& bounds, const Material& material, Vec3 sortPoint, bool castsShadow);
+    /// Null where it would neither be seen nor cast a shadow. A stand-in for shadows is never `seeable`.
+    Surface* AddSurface(const Bounds& bounds, const Material& material, Vec3 sortPoint, bool castsShadow,
+                        bool seeable = true);
+    void AddMeshSurface(const MeshPtr& mesh, const Material& material, const Mat4& world, bool castsShadow,
+                        bool seeable);
+    void AddTriangleSurface(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                            const Material& material, Vec3 sortPoint, bool castsShadow, bool seeable);
     Look LookOf(const Material& material, const Bounds& bounds);
     void AttachTriangles(Surface& surface, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
     void FindSolidRectangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
