@@ -10,7 +10,7 @@ namespace sudsway::content {
 const MeshPtr& BalloonSkin();
 const MeshPtr& BalloonStand();
 const MeshPtr& WaterCannon();
-/// The cannon with fewer sides on its round parts, for beyond `kFarRelayDistance`.
+/// The cannon with fewer sides on its round parts, for beyond `kFarRelayDistance`, and for its shadow.
 const MeshPtr& FarWaterCannon();
 inline constexpr float kFarRelayDistance = 30;
 const MeshPtr& Funnel();

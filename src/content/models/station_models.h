@@ -11,7 +11,7 @@ inline constexpr float kTankBottom = 0.9f, kChannelBottom = -0.2f;
 
 /// The tank's foot and lid, the pump across from it, the pipes, and the pad under the washer.
 const MeshPtr& StationFrame();
-/// The frame with fewer sides on its round parts, for beyond kFarStationDistance.
+/// The frame with fewer sides on its round parts, for beyond kFarStationDistance, and for its shadow.
 const MeshPtr& FarStationFrame();
 inline constexpr float kFarStationDistance = 30;
 const MeshPtr& TankGlass();

@@ -99,6 +99,7 @@ void BuildCannon(Node& node) {
     auto& body = node.AddChild("Body").Add<MeshRenderer>(WaterCannon(), kToy);
     body.farMesh = FarWaterCannon();
     body.farDistance = kFarRelayDistance;
+    body.shadowMesh = FarWaterCannon();
 
     auto& cannon = node.Add<level::Cannon>();
     cannon.cannonHitPoint = node.AddChild("Landing", kForward * kCannonRange);

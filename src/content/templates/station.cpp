@@ -130,6 +130,7 @@ void BuildWashingStation(Node& node) {
     auto& frame = node.AddChild("Frame").Add<MeshRenderer>(StationFrame(), Material{.gloss = 0.7f});
     frame.farMesh = FarStationFrame();
     frame.farDistance = kFarStationDistance;
+    frame.shadowMesh = FarStationFrame();
     AddRunwayTrigger(node);
     AddTutorialBubble(node, kSignHeight + 1);
 
