@@ -1,5 +1,7 @@
 #include "platform/physics/dynamics.h"
 
+#include <algorithm>
+
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -66,6 +68,8 @@ struct Dynamics::Backend {
     bt32BitAxisSweep3 broadphase{ToBullet(Vec3{-kWorldReach}), ToBullet(Vec3{kWorldReach}), kMostActors, nullptr, true};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    /// Filled afresh for each actor shown, so that a steady step allocates nothing.
+    Makeup makeup;
 };
 
 /// A body or an obstacle in Bullet's world.
@@ -111,7 +115,8 @@ struct Dynamics::Actor {
 
     ColliderId PartId(int index) const { return makeup.parts[Clamp(index, 0, std::ssize(makeup.parts) - 1)].id; }
 
-    static btRigidBody& Show(std::unique_ptr<Actor>& actor, btDiscreteDynamicsWorld& world, Makeup makeup,
+    /// Takes `makeup` only when the actor is made anew.
+    static btRigidBody& Show(std::unique_ptr<Actor>& actor, btDiscreteDynamicsWorld& world, Makeup& makeup,
                              const Pose& pose) {
         if (!actor || actor->makeup != makeup) actor = std::make_unique<Actor>(world, std::move(makeup), pose);
         actor->shown = true;
@@ -165,7 +170,10 @@ void Dynamics::ShowMover(const Mover& mover, const LayerTable& layers) {
         centre.position += part->bounds.center() / static_cast<float>(mover.parts.size());
     }
 
-    Makeup makeup{.mass = body.safeMass()};
+    Makeup& makeup = backend_->makeup;
+    makeup.parts.clear();
+    makeup.mass = body.safeMass();
+    makeup.layer = makeup.meets = 0;
     const Quat toLocal = glm::conjugate(centre.rotation);
     for (const ColliderProxy* part : mover.parts) {
         const Pose local{toLocal * (part->pose.position - centre.position), toLocal * part->pose.rotation};
@@ -174,7 +182,7 @@ void Dynamics::ShowMover(const Mover& mover, const LayerTable& layers) {
         makeup.meets |= layers[part->layer];
     }
 
-    btRigidBody& native = Actor::Show(actors_[mover.parts.front()->id], backend_->world, std::move(makeup), centre);
+    btRigidBody& native = Actor::Show(actors_[mover.parts.front()->id], backend_->world, makeup, centre);
     native.setFriction(body.friction);
     native.setRestitution(body.bounciness);
     native.setLinearFactor(FreeAxes(body.freezePosition));
@@ -184,8 +192,12 @@ void Dynamics::ShowMover(const Mover& mover, const LayerTable& layers) {
 }
 
 void Dynamics::ShowObstacle(const ColliderProxy& proxy, const LayerTable& layers) {
-    Makeup makeup{.parts = {{proxy.id, proxy.shape, {}}}, .layer = MaskOf(proxy.layer), .meets = layers[proxy.layer]};
-    Actor::Show(actors_[proxy.id], backend_->world, std::move(makeup), proxy.pose);
+    Makeup& makeup = backend_->makeup;
+    makeup.parts.assign(1, {proxy.id, proxy.shape, {}});
+    makeup.mass = 0;
+    makeup.layer = MaskOf(proxy.layer);
+    makeup.meets = layers[proxy.layer];
+    Actor::Show(actors_[proxy.id], backend_->world, makeup, proxy.pose);
 }
 
 void Dynamics::MoveBody(RigidBody& body, const Actor& actor) const {
@@ -204,7 +216,8 @@ void Dynamics::MoveBody(RigidBody& body, const Actor& actor) const {
 }
 
 std::vector<ColliderPair> Dynamics::FindNewTouches() {
-    std::set<ColliderPair> touching;
+    std::vector<ColliderPair>& touching = nowTouching_;
+    touching.clear();
     for (int i = 0; i < backend_->dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *backend_->dispatcher.getManifoldByIndexInternal(i);
         const auto& first = *static_cast<const Actor*>(manifold.getBody0()->getUserPointer());
@@ -213,12 +226,14 @@ std::vector<ColliderPair> Dynamics::FindNewTouches() {
             const btManifoldPoint& point = manifold.getContactPoint(j);
             const ColliderPair pair = std::minmax({first.PartId(point.m_index0), second.PartId(point.m_index1)});
             const bool pressed = point.getDistance() < kTouchingGap || point.getAppliedImpulse() > 0;
-            if (pressed || touching_.contains(pair)) touching.insert(pair);
+            if (pressed || std::ranges::binary_search(touching_, pair)) touching.push_back(pair);
         }
     }
+    std::ranges::sort(touching);
+    touching.erase(std::ranges::unique(touching).begin(), touching.end());
     std::vector<ColliderPair> begun;
     std::ranges::set_difference(touching, touching_, std::back_inserter(begun));
-    touching_ = std::move(touching);
+    std::swap(touching_, touching);
     return begun;
 }
 

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "platform/physics/collider_tree.h"
@@ -37,7 +36,8 @@ private:
     std::unique_ptr<Backend> backend_;
     /// By the id of their first collider.
     std::map<ColliderId, std::unique_ptr<Actor>> actors_;
-    std::set<ColliderPair> touching_;
+    /// Sorted. The other list lends its room to the next step.
+    std::vector<ColliderPair> touching_, nowTouching_;
 };
 
 }  // namespace sudsway::platform

@@ -1,6 +1,5 @@
 #include "platform/physics/physics_world.h"
 
-#include "platform/physics/dynamics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/time.h"
 
@@ -132,15 +131,14 @@ void PhysicsWorld::SetBody(ColliderProxy& proxy, RigidBody* body) {
     parts.insert(std::ranges::lower_bound(parts, proxy.id, {}, &ColliderProxy::id), &proxy);
 }
 
-std::vector<const ColliderProxy*> PhysicsWorld::CollidingParts(const RigidBody& body) const {
-    std::vector<const ColliderProxy*> parts;
+void PhysicsWorld::CollidingParts(const RigidBody& body, std::vector<const ColliderProxy*>& parts) const {
+    parts.clear();
     for (const bool trigger : {false, true}) {
         for (const ColliderProxy* part : partsOfBody_.at(&body)) {
             if (part->shape && part->trigger == trigger) parts.push_back(part);
         }
         if (!parts.empty()) break;
     }
-    return parts;
 }
 
 void PhysicsWorld::Run(Phase phase) {
@@ -173,18 +171,22 @@ std::vector<ColliderPair> PhysicsWorld::MoveBodies() {
     for (RigidBody* body : bodies_) body->SetLag(0);
     FreshTree();
 
-    std::vector<Dynamics::Mover> movers;
+    std::size_t count = 0;
     for (RigidBody* body : bodies_) {
         if (body->isKinematic()) continue;
         body->Accelerate(gravity);
-        std::vector<const ColliderProxy*> parts = CollidingParts(*body);
-        if (parts.empty()) {
+        if (count == movers_.size()) movers_.emplace_back();
+        Dynamics::Mover& mover = movers_[count];
+        CollidingParts(*body, mover.parts);
+        if (mover.parts.empty()) {
             const Vec3 spin = body->angularVelocity_ * Time::kFixedStep;
             body->Advance(body->velocity_ * Time::kFixedStep, glm::angleAxis(glm::length(spin), Normalized(spin)));
         } else {
-            movers.push_back({body, std::move(parts)});
+            mover.body = body;
+            ++count;
         }
     }
+    const std::span<const Dynamics::Mover> movers(movers_.data(), count);
     if (!dynamics_ && movers.empty()) return {};
     if (!dynamics_) dynamics_ = std::make_unique<Dynamics>();
     return dynamics_->Step(movers, tree_, layers_);

@@ -4,12 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/physics/dynamics.h"
 #include "platform/physics/trigger_tracker.h"
 #include "platform/scene/system.h"
 
 namespace sudsway::platform {
-
-class Dynamics;
 
 /// Mirrors the enabled colliders and bodies of an App, steps them and reports their contacts. A collider that moves
 /// only takes a note; it is read again when something next needs to know. Private to this folder.
@@ -43,7 +42,7 @@ private:
     void Refresh(ColliderProxy& proxy);
     RigidBody* FindBody(const Node& node) const;
     void SetBody(ColliderProxy& proxy, RigidBody* body);
-    std::vector<const ColliderProxy*> CollidingParts(const RigidBody& body) const;
+    void CollidingParts(const RigidBody& body, std::vector<const ColliderProxy*>& parts) const;
 
     void Step();
     std::vector<ColliderPair> MoveBodies();
@@ -63,6 +62,8 @@ private:
     ColliderTree tree_;
     TriggerTracker triggers_;
     std::vector<ContactEvent> contactEvents_;
+    /// Kept from step to step with their lists, so that a steady step allocates nothing.
+    std::vector<Dynamics::Mover> movers_;
     /// Made for the first body that can collide.
     std::unique_ptr<Dynamics> dynamics_;
 };
