@@ -125,6 +125,7 @@ BottleStyleObject& BuildChain(Node& node) {
     auto& padlock = cover.ropeCollider->Add<MeshRenderer>(Padlock(), Material{.gloss = 0.9f});
     padlock.farMesh = FarPadlock();
     padlock.farDistance = kFarPadlockDistance;
+    padlock.shadowMesh = FarPadlock();
     AddRopeSolver(node);
     for (const Turn& turn : kChainTurns) {
         level::RopeTear& tear = AddTurn(cover, RopeRenderer::Style::Chain, turn);

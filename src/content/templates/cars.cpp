@@ -48,6 +48,7 @@ void DrawPlainBeyond(Node& part, const MeshPtr& plain, float distance) {
     auto& look = part.Require<MeshRenderer>();
     look.farMesh = plain;
     look.farDistance = distance;
+    look.shadowMesh = plain;
 }
 
 /// A car that can stand far off is drawn with its plain trim and wheels beyond `plainBeyond`; at 0, never.

@@ -39,6 +39,7 @@ void BuildOilThrower(Node& node) {
     auto& drumLook = node.AddChild("Drum", drum).Add<MeshRenderer>(OilDrum(), Material{.gloss = 0.7f});
     drumLook.farMesh = FarOilDrum();
     drumLook.farDistance = kFarObstacleDistance;
+    drumLook.shadowMesh = FarOilDrum();
     node.AddChild("Spout", spout).SetLocalEuler({-10, -90, 0}).Add<MeshRenderer>(OilSpout(), Material{.gloss = 0.8f});
 
     auto& thrower = node.Add<level::OilThrower>();

@@ -160,6 +160,7 @@ void BuildVacuum(Node& node) {
     auto& body = node.AddChild("Body").Add<MeshRenderer>(VacuumCleaner(), kToy);
     body.farMesh = FarVacuumCleaner();
     body.farDistance = kFarObstacleDistance;
+    body.shadowMesh = FarVacuumCleaner();
     node.Add<level::Vacuum>();
 
     ParticleSystem& suction = AddSpray(node, "Suction", {0, 1, -2.6f},

@@ -21,6 +21,7 @@ void AddChestPart(Node& node, const MeshPtr& mesh, const MeshPtr& plain) {
     auto& look = node.Add<MeshRenderer>(mesh, Material{.gloss = 0.7f});
     look.farMesh = plain;
     look.farDistance = kPlainChestDistance;
+    look.shadowMesh = plain;
 }
 
 Animator& AddChest(Node& pile) {
@@ -85,6 +86,7 @@ level::EndDirt& BuildPile(Node& node) {
         node.AddChild("Heap").Add<MeshRenderer>(MudHeap(), Material{.color = Color::Hex(0x96622F), .gloss = 0.1f});
     heap.farMesh = PlainMudHeap();
     heap.farDistance = kPlainChestDistance;
+    heap.shadowMesh = PlainMudHeap();
     pile.dirtMesh = heap;
     pile.txtCount = AddWorldLabel(node, "", {0, 2.1f, -0.3f}, {2.4f, 1.15f});
     pile.txtCount->node().parent()->SetLayerRecursively(core::layer::kDetail);

@@ -51,9 +51,11 @@ void AddBody(level::WaterBottle& bottle) {
     auto& glassLook = body.Add<MeshRenderer>(BottleGlass(), glass);
     glassLook.farMesh = FarBottleGlass();
     glassLook.farDistance = kFarBottleDistance;
+    glassLook.shadowMesh = FarBottleGlass();
     auto& trim = body.Add<MeshRenderer>(BottleTrim(), Material{.gloss = 0.8f});
     trim.farMesh = FarBottleTrim();
     trim.farDistance = kFarBottleDistance;
+    trim.shadowMesh = FarBottleTrim();
     bottle.cap = body.AddChild("Cap");
     bottle.cap->Add<MeshRenderer>(BottleCap(), Material{.gloss = 0.7f});
 

@@ -227,10 +227,12 @@ void RopeRenderer::Submit(DrawList& list) {
         static const MeshPtr farLink = MakeLink(3, 2);
         const Vec3 eye = list.view().position;
         const float detailDistance = kLinkDetailDistance * WorldRadius();
+        // A link's shadow is a few texels across, and the coarser link casts the same.
         for (const Mat4& local : ChainLinks(simulation)) {
             const Mat4 placed = world * local;
             const bool isFar = glm::distance(eye, Vec3(placed[3])) > detailDistance;
-            list.AddMesh(isFar ? farLink : link, material, placed, true);
+            list.AddMesh(isFar ? farLink : link, material, placed, isFar);
+            if (!isFar) list.AddShadowMesh(farLink, material, placed);
         }
         return;
     }
@@ -259,8 +261,9 @@ void RopeRenderer::Submit(DrawList& list) {
                 radius, kTwistedRingSpacing, 2 * kPi / (kTwistLength * radius), pump};
     }();
 
-    // A near rope's shadow is soft and a few texels wide: a plain tube with fewer rings casts it.
-    const bool plainShadow = look.section.size() > roundCoarse.size();
+    // A rope's shadow is soft and a few texels wide: a plain tube with fewer rings casts it, unless the rope is
+    // drawn as plainly already.
+    const bool plainShadow = look.section.size() > roundCoarse.size() || look.ringSpacing < kShadowRingSpacing;
     Tube tube{buffers_->vertices, buffers_->indices};
     LayTube(tube, buffers_->curves, look, world, node().rotation());
     list.AddTriangles(tube.vertices, tube.indices, material, bounds.center(), !plainShadow);
