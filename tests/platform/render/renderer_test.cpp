@@ -171,6 +171,34 @@ TEST_F(RendererTest, OnlyAGlossySurfaceShinesAndEveryKindFadesIntoTheFog) {
     }
 }
 
+// Below the horizon and past the fog's end, a fogged surface would show the very colour that is already there.
+TEST_F(RendererTest, WhatTheFogHidesBelowTheHorizonIsNotDrawn) {
+    environment.horizonColor = kRed;
+    environment.shadowDistance = 0;
+    environment.fogStart = 20;
+    environment.fogEnd = 60;
+    const FrameStats empty = Draw();
+    const Vec3 below{0, -5, 100}, above{0, 5, 100};
+    MeshRenderer& lost = Put(quad, below, {.color = kBlue});
+    EXPECT_EQ(Draw().triangles, empty.triangles);
+    EXPECT_THAT(At(below), LooksLike(kRed));
+
+    // Above the horizon the sky lies behind it.
+    MeshRenderer& high = Put(quad, above, {.color = kBlue});
+    EXPECT_EQ(Draw().triangles, empty.triangles + 2);
+    high.node().Destroy();
+
+    // Nor is it hidden while something that the fog does not touch could lie behind it.
+    Material clear = Flat(kGreen);
+    clear.fog = false;
+    Put(quad, {0, 0, 150}, clear);
+    EXPECT_EQ(Draw().triangles, empty.triangles + 4);
+    EXPECT_THAT(At(below), LooksLike(kRed));
+    lost.material.fog = false;
+    Draw();
+    EXPECT_GT(At(below).b, 0.5f);
+}
+
 TEST_F(RendererTest, AMirroredNodeKeepsItsFaceAndItsLight) {
     Put(quad, {0, 2, 10});
     Put(quad, {0, -2, 10}).node().SetLocalScale({-1, 1, 1});

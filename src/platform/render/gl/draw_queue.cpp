@@ -96,6 +96,7 @@ void TriangleStream::Clear() {
 void DrawQueue::Begin(const Viewpoint& viewpoint) {
     viewpoint_ = viewpoint;
     SetLayer(0, viewpoint.lens.farPlane);
+    showsUnfogged_ = false;
     surfaces_.clear();
     overlayRuns_.clear();
     solidOverlay_.clear();
@@ -207,6 +208,7 @@ Surface* DrawQueue::AddSurface(const Bounds& bounds, const Material& material, V
                   ((device_.rehearsing && viewpoint_.shadowVolume) || viewpoint_.MayShadeView(bounds));
     if (!seen && !castsShadow) return nullptr;
 
+    if (seen && !material.fog) showsUnfogged_ = true;
     float distance = glm::distance(sortPoint, viewpoint_.view.position);
     if (IsBlended(material)) distance -= material.order * kDistancePerOrder;
     const Color emission = material.emission;
@@ -217,7 +219,8 @@ Surface* DrawQueue::AddSurface(const Bounds& bounds, const Material& material, V
                 .distance = std::isfinite(distance) ? distance : 0,
                 .layer = layer_,
                 .seen = seen,
-                .castsShadow = castsShadow});
+                .castsShadow = castsShadow,
+                .lostInFog = material.fog && !device_.rehearsing && viewpoint_.IsLostInFog(bounds)});
 }
 
 Look DrawQueue::LookOf(const Material& material, const Bounds& bounds) {

@@ -32,6 +32,8 @@ struct Surface {
     float distance = 0;
     LayerMask layer = 0;
     bool seen = false, castsShadow = false;
+    /// Fogged, and where the fog hides it; see DrawQueue::IsHidden.
+    bool lostInFog = false;
 };
 
 /// Overlay triangles that are drawn in one call.
@@ -72,6 +74,9 @@ public:
                     Blend blend, const std::optional<Rect>& clip) override;
 
     const Viewpoint& viewpoint() const { return viewpoint_; }
+    /// Whether drawing the surface would change nothing, because the fog hides it. Something seen that the fog
+    /// does not touch, such as the car on the horizon, may lie behind, and then it is drawn.
+    bool IsHidden(const Surface& surface) const { return surface.lostInFog && !showsUnfogged_; }
     std::span<const Surface> surfaces() const { return surfaces_; }
     const TriangleStream& worldTriangles() const { return world_; }
     std::span<const OverlayRun> overlayRuns() const { return overlayRuns_; }
@@ -98,6 +103,7 @@ private:
     Viewpoint viewpoint_;
     LayerMask layer_ = 1;
     std::optional<float> layerDistance_;
+    bool showsUnfogged_ = false;
     std::vector<Surface> surfaces_;
     std::vector<OverlayRun> overlayRuns_;
     std::vector<Rect> solidOverlay_;

@@ -69,6 +69,7 @@ Viewpoint::Viewpoint(Vec3 position, Quat rotation, const Lens& viewLens, const E
                 .horizonColor = Encoded(environment.horizonColor),
                 .fog = {Ramp(environment.fogStart, environment.fogEnd), 0, 0}};
     frustum = Frustum(uniforms.viewProjection);
+    if (environment.fogEnd > environment.fogStart) fullFogDepth = environment.fogEnd;
 }
 
 void Viewpoint::AddShadows(float distance, int mapSize) {
@@ -96,6 +97,10 @@ bool Viewpoint::MayShadeView(const Bounds& bounds) const {
     const Vec3 cast = Vec3(uniforms.toSun) * (-shadowDistance * kLongestShadow);
     const Bounds swept{glm::min(bounds.min, bounds.min + cast), glm::max(bounds.max, bounds.max + cast)};
     return NearestDepth(swept) < shadowDistance && frustum.Touches(swept);
+}
+
+bool Viewpoint::IsLostInFog(const Bounds& bounds) const {
+    return bounds.max.y < view.position.y && NearestDepth(bounds) > fullFogDepth;
 }
 
 float Viewpoint::NearestDepth(const Bounds& bounds) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "platform/render/drawable.h"
@@ -42,6 +43,8 @@ struct Viewpoint {
     /// What the sun's map covers, when there is one, and the depth at which shadows have faded out.
     std::optional<Frustum> shadowVolume;
     float shadowDistance = 0;
+    /// From here on a fogged surface has the horizon's colour and no other.
+    float fullFogDepth = std::numeric_limits<float>::infinity();
 
     Viewpoint() = default;
     Viewpoint(Vec3 position, Quat rotation, const Lens& viewLens, const Environment& environment);
@@ -52,6 +55,9 @@ struct Viewpoint {
     bool MayShadeView(const Bounds& bounds) const;
     /// The least distance of any of `bounds` in front of the camera; negative when some is behind it.
     float NearestDepth(const Bounds& bounds) const;
+    /// Whether a fogged surface within `bounds` would show only the colour that lies behind it: it is wholly in the
+    /// fog, and below the horizon, where nothing but fog is farther.
+    bool IsLostInFog(const Bounds& bounds) const;
     /// The part of the picture, from (0, 0) to (1, 1), that `bounds` may cover.
     Rect Coverage(const Bounds& bounds) const;
 };

@@ -120,7 +120,7 @@ void WorldPainter::Select(LayerMask layers, bool blended) {
     entries_.clear();
     for (const Surface& surface : queue_.surfaces()) {
         const bool isBlended = surface.look.features & kBlended;
-        if (surface.seen && (surface.layer & layers) && isBlended == blended)
+        if (surface.seen && !queue_.IsHidden(surface) && (surface.layer & layers) && isBlended == blended)
             entries_.push_back({&surface, surface.look});
     }
 }
