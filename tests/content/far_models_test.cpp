@@ -42,6 +42,7 @@ TEST(FarModels, AreCheaperAndKeepTheOutlineWhereTheySwap) {
         {"slop", MudSlop(), FarMudSlop(), kFarSlopDistance},
         {"station", StationFrame(), FarStationFrame(), kFarStationDistance},
         {"cannon", WaterCannon(), FarWaterCannon(), kFarRelayDistance},
+        {"mill wheel", MillWheel(), FarMillWheel(), kFarRelayDistance},
     };
     for (const Case& model : cases) {
         // A pixel there, for the run's camera at 540 x 960.

@@ -57,6 +57,24 @@ MeshPtr MakeWaterCannon(const Rounding& rounding) {
     return model.Build();
 }
 
+/// Plain paddles and rims of fewer sides, for far off, where a bevel is a pixel wide.
+MeshPtr MakeMillWheel(bool plain) {
+    const float bevel = plain ? 0 : 0.05f;
+    MeshBuilder model;
+    for (int paddle = 0; paddle < 8; ++paddle) {
+        const Vec3 turn{0, 0, 45.f * static_cast<float>(paddle)};
+        model.Box({0.1f, 0.9f, 0.1f}, {.at = Euler(turn) * Vec3{0, 0.45f, -0.3f}, .euler = turn, .color = kWood})
+            .RoundedBox({0.16f, 0.55f, 0.75f}, bevel,
+                        {.at = Euler(turn) * kUp,
+                         .euler = turn + Vec3{0, 0, 20},
+                         .color = paddle % 2 == 0 ? theme::kBad : kWhite},
+                        1);
+    }
+    for (const float z : {-0.32f, 0.32f})
+        model.Torus(0.88f, 0.09f, {.at = {0, 0, z}, .euler = kLyingAlongZ, .color = kWood}, plain ? 12 : 16);
+    return model.Cylinder(0.24f, 1.1f, {.euler = kLyingAlongZ, .color = kMoney}, 10).Build();
+}
+
 }  // namespace
 
 const MeshPtr& BalloonSkin() {
@@ -152,21 +170,12 @@ const MeshPtr& MillStand() {
 }
 
 const MeshPtr& MillWheel() {
-    static const MeshPtr mesh = [] {
-        MeshBuilder model;
-        for (int paddle = 0; paddle < 8; ++paddle) {
-            const Vec3 turn{0, 0, 45.f * static_cast<float>(paddle)};
-            model.Box({0.1f, 0.9f, 0.1f}, {.at = Euler(turn) * Vec3{0, 0.45f, -0.3f}, .euler = turn, .color = kWood})
-                .RoundedBox({0.16f, 0.55f, 0.75f}, 0.05f,
-                            {.at = Euler(turn) * kUp,
-                             .euler = turn + Vec3{0, 0, 20},
-                             .color = paddle % 2 == 0 ? theme::kBad : kWhite},
-                            1);
-        }
-        for (const float z : {-0.32f, 0.32f})
-            model.Torus(0.88f, 0.09f, {.at = {0, 0, z}, .euler = kLyingAlongZ, .color = kWood});
-        return model.Cylinder(0.24f, 1.1f, {.euler = kLyingAlongZ, .color = kMoney}, 10).Build();
-    }();
+    static const MeshPtr mesh = MakeMillWheel(false);
+    return mesh;
+}
+
+const MeshPtr& FarMillWheel() {
+    static const MeshPtr mesh = MakeMillWheel(true);
     return mesh;
 }
 

@@ -22,6 +22,8 @@ const MeshPtr& SplitterArm();
 const MeshPtr& MillStand();
 /// Centred on its axle, which runs along z.
 const MeshPtr& MillWheel();
+/// With plain paddles, for beyond `kFarRelayDistance`.
+const MeshPtr& FarMillWheel();
 /// One unit long along z, and the closed shape of the water in it.
 const MeshPtr& Gutter();
 const MeshPtr& GutterWater();

@@ -186,8 +186,10 @@ void BuildWatermill(Node& node) {
     node.AddChild("Stand").Add<MeshRenderer>(MillStand(), kToy);
 
     auto& mill = node.Add<level::Watermill>();
-    mill.autoRotate =
-        node.AddChild("Wheel", kUp * 1.5f).Add<MeshRenderer>(MillWheel(), kToy).node().Add<level::AutoRotate>();
+    auto& wheel = node.AddChild("Wheel", kUp * 1.5f).Add<MeshRenderer>(MillWheel(), kToy);
+    wheel.farMesh = FarMillWheel();
+    wheel.farDistance = kFarRelayDistance;
+    mill.autoRotate = wheel.node().Add<level::AutoRotate>();
     Node& gutter = node.AddChild("Gutter", kUp * kGutterHeight).SetLocalEuler({0, 90, 0});
     gutter.Add<MeshRenderer>(Gutter());
     mill.arch = gutter.Add<LiquidVolume>();
