@@ -1,14 +1,31 @@
-// Cuts blurred droplets off at one density, which joins them, and lights the result: a deep rim, and a glint
-// on the side that faces the sun.
+// Takes the last step of the droplets' blur as it reads them, `_blur` texels along the diagonals, then cuts them
+// off at one density, which joins them, and lights the result: a deep rim, and a glint on the side that faces the sun.
+#include "kawase.glsl"
+
 uniform sampler2D uSource;
 uniform vec2 uTexelSize;
 uniform float _offset;
+uniform float _blur;
 in vec2 vUv;
 out vec4 outColor;
 
+// The blurred picture between the centres of its texels, filtered as a texture of it would be.
+vec4 BlurredBetween(vec2 uv) {
+    vec2 place = uv / uTexelSize - 0.5;
+    vec2 corner = floor(place);
+    vec2 share = place - corner;
+    vec2 first = (corner + 0.5) * uTexelSize;
+    vec4 low = mix(KawaseStep(uSource, first, uTexelSize, _blur),
+                   KawaseStep(uSource, first + vec2(uTexelSize.x, 0.0), uTexelSize, _blur), share.x);
+    vec4 high = mix(KawaseStep(uSource, first + vec2(0.0, uTexelSize.y), uTexelSize, _blur),
+                    KawaseStep(uSource, first + uTexelSize, uTexelSize, _blur), share.x);
+    return mix(low, high, share.y);
+}
+
 void main() {
-    vec4 here = texture(uSource, vUv);
-    float towardsSun = texture(uSource, vUv + vec2(-3.0, 3.0) * _offset * uTexelSize).a;
+    // At the centre of a texel.
+    vec4 here = KawaseStep(uSource, vUv, uTexelSize, _blur);
+    float towardsSun = BlurredBetween(vUv + vec2(-3.0, 3.0) * _offset * uTexelSize).a;
 
     vec3 water = here.rgb / max(here.a, 0.01);
     water = mix(water * vec3(0.6, 0.82, 1.0), mix(water, vec3(1.0), 0.12), smoothstep(0.4, 0.85, here.a));

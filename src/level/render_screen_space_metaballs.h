@@ -11,7 +11,7 @@ namespace sudsway::level {
 class RenderScreenSpaceMetaballs final : public RenderPass {
 public:
     LayerMask layerMask = 0;
-    /// Shaders, which read "_offset".
+    /// Shaders, which read "_offset". The blit shader takes the blur's last step itself, by "_blur" texels.
     std::string blurMaterial, blitMaterial;
     int blurPasses = 1;
 
