@@ -9,17 +9,20 @@ uniform float _blur;
 in vec2 vUv;
 out vec4 outColor;
 
-// The blurred picture between the centres of its texels, filtered as a texture of it would be.
+// The blurred picture between the centres of its texels, filtered as a texture of it would be, which repeats its
+// edge beyond it.
 vec4 BlurredBetween(vec2 uv) {
     vec2 place = uv / uTexelSize - 0.5;
     vec2 corner = floor(place);
     vec2 share = place - corner;
-    vec2 first = (corner + 0.5) * uTexelSize;
-    vec4 low = mix(KawaseStep(uSource, first, uTexelSize, _blur),
-                   KawaseStep(uSource, first + vec2(uTexelSize.x, 0.0), uTexelSize, _blur), share.x);
-    vec4 high = mix(KawaseStep(uSource, first + vec2(0.0, uTexelSize.y), uTexelSize, _blur),
-                    KawaseStep(uSource, first + uTexelSize, uTexelSize, _blur), share.x);
-    return mix(low, high, share.y);
+    vec2 last = 1.0 / uTexelSize - 1.0;
+    vec2 low = (clamp(corner, vec2(0.0), last) + 0.5) * uTexelSize;
+    vec2 high = (clamp(corner + 1.0, vec2(0.0), last) + 0.5) * uTexelSize;
+    vec4 below = mix(KawaseStep(uSource, low, uTexelSize, _blur),
+                     KawaseStep(uSource, vec2(high.x, low.y), uTexelSize, _blur), share.x);
+    vec4 above = mix(KawaseStep(uSource, vec2(low.x, high.y), uTexelSize, _blur),
+                     KawaseStep(uSource, high, uTexelSize, _blur), share.x);
+    return mix(below, above, share.y);
 }
 
 void main() {

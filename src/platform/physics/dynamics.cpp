@@ -160,6 +160,8 @@ std::vector<ColliderPair> Dynamics::Step(std::span<const Mover> movers, Collider
 
     if (!movers.empty()) backend_->world.stepSimulation(Time::kFixedStep, 0);
     for (const Mover& mover : movers) MoveBody(*mover.body, *actors_.at(mover.parts.front()->id));
+    // Its room stays; the shapes that it names may go.
+    backend_->makeup.parts.clear();
     return FindNewTouches();
 }
 

@@ -182,6 +182,10 @@ TEST_F(RendererTest, WhatTheFogHidesBelowTheHorizonIsNotDrawn) {
     MeshRenderer& lost = Put(quad, below, {.color = kBlue});
     EXPECT_EQ(Draw().triangles, empty.triangles);
     EXPECT_THAT(At(below), LooksLike(kRed));
+    // A photograph on a clear background shows it.
+    const Texture photo = renderer->Photograph({kWidth, kHeight}, {.clearBackground = true});
+    const Vec2 onPhoto = camera.WorldToScreen(below) / 4.f;
+    EXPECT_EQ(photo.At(onPhoto.x, onPhoto.y).a, 255);
 
     // Above the horizon the sky lies behind it.
     MeshRenderer& high = Put(quad, above, {.color = kBlue});

@@ -74,8 +74,9 @@ public:
                     Blend blend, const std::optional<Rect>& clip) override;
 
     const Viewpoint& viewpoint() const { return viewpoint_; }
-    /// Whether drawing the surface would change nothing, because the fog hides it. Something seen that the fog
-    /// does not touch, such as the car on the horizon, may lie behind, and then it is drawn.
+    /// Whether drawing the surface over a picture cleared to the horizon's colour would change nothing, because the
+    /// fog hides it. Something seen that the fog does not touch, such as the car on the horizon, may lie behind, and
+    /// then it is drawn.
     bool IsHidden(const Surface& surface) const { return surface.lostInFog && !showsUnfogged_; }
     std::span<const Surface> surfaces() const { return surfaces_; }
     const TriangleStream& worldTriangles() const { return world_; }

@@ -208,12 +208,12 @@ void Pipeline::DrawWorld(bool withSky, const Rect& shown) {
     // Rounded outwards: a row that the overlay hides only in part is drawn.
     const Rect pixels{glm::floor(shown.min * size), glm::ceil(shown.max * size)};
     Scissor(pixels);
-    painter_.DrawOpaque(layers);
+    painter_.DrawOpaque(layers, withSky);
     if (withSky) painter_.DrawSky(pixels, scene.size());
     // The added passes draw all that they cover, since a blur reaches beyond it.
     passes_.Run(RenderPass::Stage::AfterOpaque, scene, *picture_);
     Scissor(pixels);
-    painter_.DrawBlended(layers);
+    painter_.DrawBlended(layers, withSky);
     passes_.Run(RenderPass::Stage::AfterBlended, scene, *picture_);
     glDisable(GL_SCISSOR_TEST);
     if (multisampled_) multisampled_->CopyTo(*picture_, GL_COLOR_BUFFER_BIT);

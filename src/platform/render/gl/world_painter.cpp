@@ -79,8 +79,8 @@ void WorldPainter::DrawShadowCasters() {
     glCullFace(GL_BACK);
 }
 
-void WorldPainter::DrawOpaque(LayerMask layers) {
-    Select(layers, false);
+void WorldPainter::DrawOpaque(LayerMask layers, bool overHorizon) {
+    Select(layers, false, overHorizon);
     GroupByLook();
     BuildBatches();
     // From front to back, so that what is hidden is not shaded.
@@ -106,8 +106,8 @@ void WorldPainter::DrawSky(const Rect& pixels, glm::ivec2 size) {
     device_.DrawScreen();
 }
 
-void WorldPainter::DrawBlended(LayerMask layers) {
-    Select(layers, true);
+void WorldPainter::DrawBlended(LayerMask layers, bool overHorizon) {
+    Select(layers, true, overHorizon);
     // Surfaces lie in the order in which they were added, so their addresses settle ties.
     std::ranges::sort(entries_, {},
                       [](const Entry& entry) { return std::pair(-entry.surface->distance, entry.surface); });
@@ -116,11 +116,12 @@ void WorldPainter::DrawBlended(LayerMask layers) {
     DrawBatches("surface");
 }
 
-void WorldPainter::Select(LayerMask layers, bool blended) {
+void WorldPainter::Select(LayerMask layers, bool blended, bool overHorizon) {
     entries_.clear();
     for (const Surface& surface : queue_.surfaces()) {
         const bool isBlended = surface.look.features & kBlended;
-        if (surface.seen && !queue_.IsHidden(surface) && (surface.layer & layers) && isBlended == blended)
+        const bool hidden = overHorizon && queue_.IsHidden(surface);
+        if (surface.seen && !hidden && (surface.layer & layers) && isBlended == blended)
             entries_.push_back({&surface, surface.look});
     }
 }

@@ -17,11 +17,12 @@ public:
     void Prepare();
 
     void DrawShadowCasters();
-    void DrawOpaque(LayerMask layers);
+    /// Where the target was cleared to the horizon's colour, `overHorizon` leaves out what the fog hides in it.
+    void DrawOpaque(LayerMask layers, bool overHorizon = false);
     /// Fills what is still empty above the horizon, within `pixels` of a target of `size`. Below it, the sky has the
     /// horizon's colour, which the target is cleared to.
     void DrawSky(const Rect& pixels, glm::ivec2 size);
-    void DrawBlended(LayerMask layers);
+    void DrawBlended(LayerMask layers, bool overHorizon = false);
 
 private:
     /// A surface as one pass draws it.
@@ -36,7 +37,7 @@ private:
         std::uint32_t firstIndex, indexCount, firstInstance, instanceCount;
     };
 
-    void Select(LayerMask layers, bool blended);
+    void Select(LayerMask layers, bool blended, bool overHorizon);
     void GroupByLook();
     void BuildBatches();
     void DrawBatches(std::string_view shader);
