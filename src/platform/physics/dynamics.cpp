@@ -232,7 +232,7 @@ std::vector<ColliderPair> Dynamics::FindNewTouches() {
         }
     }
     std::ranges::sort(touching);
-    touching.erase(std::ranges::unique(touching).begin(), touching.end());
+    touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
     std::vector<ColliderPair> begun;
     std::ranges::set_difference(touching, touching_, std::back_inserter(begun));
     std::swap(touching_, touching);
