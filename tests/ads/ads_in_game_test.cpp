@@ -72,7 +72,7 @@ TEST_F(AdsInGame, AWatchedVideoPaysAndHoldsTheGameMeanwhile) {
 TEST_F(AdsInGame, ASkippedOrFailedVideoDoesNotPayAndLeavesTheGameRunning) {
     Play("boot");
     Ask();
-    Play("wait 0.5\ntap SkipAd\nwait 1");
+    Play("wait 1\ntap SkipAd\nwait 1");
     for (const char* behaviour : {"ads skip", "ads fail", "ads none", "ads fill"}) {
         Play(behaviour);
         Ask();

@@ -173,6 +173,7 @@ TEST_F(DebugTest, InTheYardThePanelsOptionsSaySoAndTheYardsOwnWork) {
     const test::LogCapture log;
     playtest::RunScript(session, R"(remote sr_debugger_active true
         remote rental_area_enabled true
+        remote DailyLoginActive false
         pref int CurrentLevel 3
         pref string rentable_cars_json [{"id":0,"isDirty":true}]
         boot

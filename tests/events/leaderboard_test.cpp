@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "content/data/divisions.h"
+#include "core/flow/game_manager.h"
 #include "events/leaderboard/leaderboard_in_game.h"
 #include "meta/game_fixture.h"
 #include "platform/ui/text.h"
@@ -87,6 +88,12 @@ TEST_F(LeaderboardTest, WashingClimbsTheTableAndAPromotionPaysOnce) {
     Run("restart\nwait 2\ntap League\nwait 2");
     EXPECT_FALSE(ShowsText("Promotion Rewards!"));
     EXPECT_EQ(Money() - money, 500);
+}
+
+TEST_F(LeaderboardTest, TheLockedTileOpensTheTableAsTheLeagueDoes) {
+    Boot(5, "remote leaderboard_first_level 9");
+    Run("tap Unlocks at Level 9\nwait 2\nexpect text Promote to Silver");
+    EXPECT_FALSE(core::GameManager::Instance->LevelStarted);
 }
 
 TEST_F(LeaderboardTest, QuittingOverThePrizeStillPaysItOnce) {

@@ -3,6 +3,8 @@
 #include "meta/game_fixture.h"
 #include "meta/level_complete/animated_multiplier.h"
 #include "platform/scene/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/pointer.h"
 #include "runner/player/player_controller.h"
 
 namespace sudsway::meta {
@@ -37,7 +39,7 @@ TEST_F(AdPlacementTest, ACardTakesItsTicketAndThenOnlyAWatchedVideo) {
            expect pref PowerUpgradeLevel == 2
            wait 1
            tap Video Power
-           wait 0.5
+           wait 1
            tap SkipAd
            wait 2
            expect pref PowerUpgradeLevel == 2
@@ -53,11 +55,23 @@ TEST_F(AdPlacementTest, ACardTakesItsTicketAndThenOnlyAWatchedVideo) {
 TEST_F(AdPlacementTest, AClaimPaysForAWatchedVideoAndNoInterstitialFollowsIt) {
     Run("remote DailyLoginActive false\npref float Money 0\npref int CurrentLevel 3\nboot");
     ReachMultiplier();
-    Run("tap Claim\nwait 0.5\ntap SkipAd\nwait 2\nexpect pref Money == 0\ntap Claim");
+    Run("tap Claim\nwait 1\ntap SkipAd\nwait 2\nexpect pref Money == 0\ntap Claim");
     const float multi = Scene::Find<AnimatedMultiplier>()->multi;
     Run("until reward is ready\ntap CloseAd\nuntil Drag to start\nexpect text Level 5");
     EXPECT_EQ(Money(), multi * 100);
     EXPECT_EQ(core::AnalyticsExtension::InterStartCount(), 0);
+}
+
+TEST_F(AdPlacementTest, AQuickSecondTapOnClaimLeavesTheVideoPlaying) {
+    Run("remote DailyLoginActive false\npref float Money 0\npref int CurrentLevel 3\nboot");
+    ReachMultiplier();
+    const Vec2 claim = UiQuery::ScreenCenter(playtest::FindButton("Claim")->node());
+    for (int tap = 0; tap < 2; ++tap) {
+        for (int frame = 0; frame < 3; ++frame) session.Step();
+        playtest::TapAt(session, claim);
+    }
+    Run("wait 0.5\nexpect text Advertisement\nuntil reward is ready\ntap CloseAd\nuntil Drag to start");
+    EXPECT_GT(Money(), 100);
 }
 
 TEST_F(AdPlacementTest, ADeclineLeadsThroughAnInterstitialToTheNextLevel) {

@@ -4,12 +4,32 @@
 #include "meta/game_fixture.h"
 #include "meta/rewards/reward.h"
 #include "platform/input/input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/pointer.h"
 
 namespace sudsway::meta {
 namespace {
 
 using playtest::ShowsText;
 using MenuTest = GameTest;
+
+std::string PathOf(const Node& node) {
+    return node.parent() ? PathOf(*node.parent()) + "/" + node.name : node.name;
+}
+
+/// What the menu shows over the runway, but for the hint that asks for the drag.
+std::vector<Ref<Graphic>> MenuGraphics() {
+    std::vector<Ref<Graphic>> graphics = Scene::FindAll<Graphic>();
+    std::erase_if(graphics, [](const Ref<Graphic>& graphic) {
+        const Canvas* canvas = graphic->node().GetInParent<Canvas>();
+        return !graphic->isActiveAndEnabled() || graphic->color.a <= 0 || !canvas || canvas->isInWorld() ||
+               canvas->rootCanvas().sortingOrder < 0 || !UiQuery::IsVisible(graphic->node()) ||
+               PathOf(graphic->node()).find("/SwipeHint") != std::string::npos;
+    });
+    return graphics;
+}
 
 TEST_F(MenuTest, APressOffTheButtonsStartsTheLevelAndClearsTheMenu) {
     Run("boot\nexpect text Level 1\nexpect text 20.0\ntap Settings\nwait 0.3\ntap Buy Power");
@@ -21,6 +41,42 @@ TEST_F(MenuTest, APressOffTheButtonsStartsTheLevelAndClearsTheMenu) {
     Run("wait 0.3");
     for (const auto* button : {"Settings", "Sound", "Buy Power"}) EXPECT_FALSE(Offers(button)) << button;
     EXPECT_FALSE(ShowsText("Drag to start"));
+}
+
+TEST_F(MenuTest, NoPressOnAnythingTheMenuShowsStartsTheLevel) {
+    const char* const menus[] = {
+        // Below the league's level, with its tile and the Cars button locked.
+        R"(pref int CurrentLevel 2
+           pref int LastWasherUpgradeOfferShownLevel 3)",
+        // With the events, the profile, the wheel, the yard and a booster.
+        R"(remote DailyLoginActive false
+           pref int CurrentLevel 10
+           pref int WonderWheelShownIntroduction 1
+           pref int DoubleWaterAbilityPopupShownOnce 1
+           pref int RainAbilityPopupShownOnce 1
+           pref int LeaderboardTutorialShownOnce 1
+           pref int IsRentalButtonTutorialCompleted 1
+           pref string rentable_cars_json [{"id":0}])",
+    };
+    for (const char* const menu : menus) {
+        Run(fmt::format(R"(remote leaderboard_active true
+            remote leaderboard_first_level 9
+            remote battlepass_active true
+            remote rental_area_enabled true
+            {}
+            boot
+            wait 1)",
+                        menu));
+        for (const Ref<Graphic>& graphic : MenuGraphics()) {
+            if (!graphic) continue;
+            Input::QueuePress(UiQuery::ScreenCenter(graphic->node()));
+            session.Step();
+            Input::QueueRelease(-Screen::Size());
+            session.Step();
+            ASSERT_FALSE(core::GameManager::Instance->LevelStarted) << PathOf(graphic->node());
+        }
+        session.Quit();
+    }
 }
 
 TEST_F(MenuTest, SettingsUnfoldAndAreKept) {

@@ -2,6 +2,7 @@
 #include "core/save/save_load_system.h"
 #include "meta/car_fixture.h"
 #include "meta/rental/camera_scroll.h"
+#include "meta/rental/rental_area_button.h"
 #include "meta/rental/rental_area_manager.h"
 #include "meta/tutorial/ui_highlighter.h"
 #include "platform/render/mesh_renderer.h"
@@ -213,6 +214,18 @@ TEST_F(RentalTest, ALiftedButtonKeepsItsPlaceAndGoesBackToIt) {
     EXPECT_LT(glm::distance(button.parent()->position(), place), 0.01f);
     EXPECT_LT(glm::distance(button.position(), place), 0.01f);
     EXPECT_TRUE(Offers("Settings"));
+}
+
+TEST_F(RentalTest, TheDailyGiftIsAnsweredBeforeTheButtonIsPointedOut) {
+    Boot(R"([{"id":0}])", R"(remote DailyLoginActive true
+        pref int CurrentLevel 10
+        pref int WonderWheelShownIntroduction 1)");
+    const Node& button = Scene::Find<RentalAreaButton>()->btn->node();
+    EXPECT_EQ(button.parent()->name, "RentalSlot");
+
+    Run("tap Claim\nwait 3");
+    EXPECT_EQ(button.parent()->name, "Highlighter");
+    EXPECT_FALSE(Offers("Settings"));
 }
 
 TEST_F(RentalTest, DamagedCarsAreRepairedAndTheRestKeepEveryField) {

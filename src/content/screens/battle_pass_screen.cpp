@@ -132,8 +132,11 @@ events::BattlePassButton& AddPassButton(const MenuParts& menu) {
     const BarParts bar = AddBar(root, Placement::At({0, 28}, {160, 48}, anchor::kBottom), theme::kMoney);
     button.fillBar = bar.fill;
     button.xpProgressCount = bar.label;
-    Node& backing =
-        AddImage(root, "Backing", skin::Rounded(30), Placement::At({0, 28}, {172, 60}, anchor::kBottom)).node();
+    Image& backingImage =
+        AddImage(root, "Backing", skin::Rounded(30), Placement::At({0, 28}, {172, 60}, anchor::kBottom));
+    // A press on the bar would otherwise start the run behind it.
+    backingImage.raycastTarget = true;
+    Node& backing = backingImage.node();
     backing.SetSiblingIndex(0);
     button.backgroundBar = backing;
 

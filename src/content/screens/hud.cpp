@@ -17,15 +17,18 @@ constexpr float kStatRowY = -204;
 const Vec2 kStatSize{230, 60};
 
 void AddLevelBar(Node& hud) {
-    Node& bar =
-        AddTile(hud, "LevelBar", Placement::At({0, kTopRowY - 4}, {330, 116}, anchor::kTop), theme::kHeader).node();
+    Image& tile = AddTile(hud, "LevelBar", Placement::At({0, kTopRowY - 4}, {330, 116}, anchor::kTop), theme::kHeader);
+    // The bars take a press, or it would start the run behind them.
+    tile.raycastTarget = true;
+    Node& bar = tile.node();
     bar.Add<meta::TopBarPlacementItem>();
     bar.Add<meta::LevelBar>().txtLevel = AddLabel(bar, "", Placement::At({0, 8}, {280, 80}), theme::kButtonText);
 }
 
 void AddStat(Node& row, meta::Stats type) {
-    Node& chip =
-        AddImage(row, "Stat", skin::Rounded(30), Placement::At({}, kStatSize), theme::kInk.WithAlpha(0.6f)).node();
+    Image& face = AddImage(row, "Stat", skin::Rounded(30), Placement::At({}, kStatSize), theme::kInk.WithAlpha(0.6f));
+    face.raycastTarget = true;
+    Node& chip = face.node();
     auto& stat = chip.Add<meta::PlayerPowerDisplayBar>();
     stat.type = type;
     // The icon sits inside its chip, so that it never touches the chip before it.
@@ -51,11 +54,13 @@ void AddWallet(Node& scene, meta::UI& ui) {
 
     const PillParts money =
         AddPill(wallet, "MoneyBar", Placement::At({x, kTopRowY}, theme::kPillSize, anchor::kTopRight), "coin");
+    money.face.raycastTarget = money.icon.raycastTarget = true;
     money.node().Add<meta::MoneyBar>().txtMoney = money.label;
     ui.moneyBar = money.node();
 
     const PillParts tickets =
         AddPill(wallet, "TicketBar", Placement::At({-140, -296}, {200, 72}, anchor::kTopRight), "ticket");
+    tickets.face.raycastTarget = tickets.icon.raycastTarget = true;
     tickets.node().Add<CanvasGroup>();
     tickets.node().Add<meta::TicketBar>().txtTicket = tickets.label;
     ui.ticketBar = tickets.node();

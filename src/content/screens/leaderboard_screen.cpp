@@ -111,13 +111,15 @@ core::Popup& AddPopup(Node& scene) {
 }
 
 void AddFaces(events::LeaderboardButton& button) {
-    Node& locked = AddTile(button.node(), "Locked", Placement::Fill(), theme::kDisabled).node();
+    // One button under both faces, so that the locked one opens the table too.
+    Node& faces = MakeButton(AddImage(button.node(), "League", {}, Placement::Fill(), kClear)).node();
+    Node& locked = AddTile(faces, "Locked", Placement::Fill(), theme::kDisabled).node();
     AddIcon(locked, "trophy", Placement::At({0, 44}, {88, 88}));
     AddIcon(locked, "lock", Placement::At({36, 24}, {54, 54}));
     button.lockArea = locked;
     button.lockText = AddParagraph(locked, "", Placement::At({0, -40}, {150, 76}), theme::kSmallestText);
 
-    Node& active = MakeButton(AddTile(button.node(), "League", Placement::Fill(), theme::kHeader)).node();
+    Node& active = AddTile(faces, "Division", Placement::Fill(), theme::kHeader).node();
     button.activeArea = active;
     button.divisionImage = AddImage(active, "Emblem", {}, Placement::At({0, 62}, {112, 112}));
     button.rankName = AddLabel(active, "", Placement::At({0, 12}, {150, 36}), theme::kSmallestText);

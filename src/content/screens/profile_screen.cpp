@@ -92,6 +92,8 @@ void AddProfileBar(meta::UI& ui) {
     bar.profileImage = picture;
     bar.profileName = AddLabel(node, "", Placement::At({0, -8}, {180, 40}, anchor::kBottom), theme::kSmallestText);
     bar.profileName->richText = false;
+    // The name opens the profile too.
+    bar.profileName->raycastTarget = true;
     ui.profileBar = node;
 }
 

@@ -1,7 +1,10 @@
 #include "meta/tutorial/ui_highlighter.h"
 
+#include <algorithm>
+
 #include "platform/tween/node_tweens.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/pointer.h"
 
 namespace sudsway::meta {
 namespace {
@@ -20,23 +23,62 @@ void UIHighlighter::Awake() {
 }
 
 void UIHighlighter::Highlight(Node& ui, bool showHand) {
-    instance->highlightedObjects_.push_back({ui, ui.parent(), ui.position()});
-    // First, because a canvas takes its place on the screen when it is switched on.
-    instance->Show();
-    const Vec3 position = ui.position(), scale = ui.localScale();
-    ui.SetParent(&instance->node());
-    ui.SetSiblingIndex(1);
-    ui.SetPosition(position).SetLocalScale(scale);
-    if (showHand) instance->ShowHand(ui.localPosition() + kHandOffset);
+    UIHighlighter& highlighter = *instance;
+    highlighter.highlightedObjects_.push_back({ui, ui.parent(), ui.position()});
+    highlighter.highlighting_ = true;
+    highlighter.showHand_ = highlighter.showHand_ || showHand;
+    if (highlighter.lifted_) highlighter.PutBack();
+    if (!highlighter.IsAnyCovered()) highlighter.Lift();
 }
 
 void UIHighlighter::StopAllHighlights() {
-    for (const HighlightedObjectData& lifted : instance->highlightedObjects_) {
+    instance->highlighting_ = false;
+    instance->PutBack();
+    instance->Hide();
+}
+
+void UIHighlighter::Update() {
+    if (!highlighting_) return;
+    const bool covered = IsAnyCovered();
+    if (lifted_ && covered) {
+        PutBack();
+        Hide();
+    } else if (!lifted_ && !covered) {
+        Lift();
+    }
+}
+
+bool UIHighlighter::IsAnyCovered() const {
+    return std::ranges::any_of(highlightedObjects_, [](const HighlightedObjectData& lifted) {
+        const Node* ui = lifted.highlightedUi.get();
+        return ui && !UiQuery::Reaches(UiQuery::ScreenCenter(*ui), *ui);
+    });
+}
+
+void UIHighlighter::Lift() {
+    lifted_ = true;
+    // First, because a canvas takes its place on the screen when it is switched on.
+    Show();
+    Node* last = nullptr;
+    for (const HighlightedObjectData& lifted : highlightedObjects_) {
+        if (!lifted.highlightedUi) continue;
+        Node& ui = *lifted.highlightedUi;
+        const Vec3 position = ui.position(), scale = ui.localScale();
+        ui.SetParent(&node());
+        ui.SetSiblingIndex(1);
+        ui.SetPosition(position).SetLocalScale(scale);
+        last = &ui;
+    }
+    if (showHand_ && last) ShowHand(last->localPosition() + kHandOffset);
+}
+
+void UIHighlighter::PutBack() {
+    lifted_ = false;
+    for (const HighlightedObjectData& lifted : highlightedObjects_) {
         if (!lifted.highlightedUi) continue;
         lifted.highlightedUi->SetParent(lifted.originalParent.get());
         lifted.highlightedUi->SetPosition(lifted.originalPosition);
     }
-    instance->Hide();
 }
 
 void UIHighlighter::Show() {

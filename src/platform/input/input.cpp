@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/system.h"
+#include "platform/scene/time.h"
 
 namespace sudsway::platform {
 namespace {
@@ -16,11 +17,13 @@ public:
     struct PointerAction {
         Action action;
         Vec2 position;
+        std::int64_t frame = Time::FrameCount();
     };
 
     std::deque<PointerAction> queuedActions;
     std::vector<KeyStroke> queuedKeys, keys;
     Vec2 position{0};
+    std::int64_t pressFrame = 0;
     bool pressed = false, held = false, released = false;
 
     void Run(Phase phase) override {
@@ -35,6 +38,7 @@ public:
             pressed = next.action == Action::Press && !held;
             released = next.action == Action::Release && held;
             held = (held || pressed) && !released;
+            if (pressed) pressFrame = next.frame;
         }
     }
 };
@@ -69,6 +73,9 @@ bool Input::PointerReleased() {
 }
 Vec2 Input::PointerPosition() {
     return State().position;
+}
+std::int64_t Input::PressFrame() {
+    return State().pressFrame;
 }
 std::span<const KeyStroke> Input::KeyStrokes() {
     return State().keys;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -39,6 +40,9 @@ public:
     static bool PointerHeld();
     static bool PointerReleased();
     static Vec2 PointerPosition();
+    /// The frame after which the present press was made: nothing that came on in a later frame was there to be aimed
+    /// at.
+    static std::int64_t PressFrame();
     static std::span<const KeyStroke> KeyStrokes();
 
     // For the window and the playtest driver. A frame takes at most one press or release, so no tap is too quick.

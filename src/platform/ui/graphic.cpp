@@ -1,6 +1,12 @@
 #include "platform/ui/graphic.h"
 
+#include "platform/scene/time.h"
+
 namespace sudsway::platform {
+
+void Graphic::OnEnable() {
+    shownInFrame_ = Time::FrameCount();
+}
 
 RectTransform& Graphic::rect() const {
     Ref<RectTransform>& rect = *rect_;

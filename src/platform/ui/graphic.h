@@ -19,8 +19,14 @@ public:
     /// For the canvas: draws it in its node's space.
     virtual void Paint(Painter& painter) const = 0;
 
+    /// The frame in which it last came on.
+    std::int64_t shownInFrame() const { return shownInFrame_; }
+
 private:
     void Awake() override { rect(); }
+    void OnEnable() override;
+
+    std::int64_t shownInFrame_ = 0;
 
     mutable NotCloned<Ref<RectTransform>> rect_;
 };

@@ -47,6 +47,8 @@ void PointerRouter::Route() {
 
 void PointerRouter::Press(const PointerEvent& event) {
     const Graphic* hit = UiQuery::HitTest(event.position);
+    // A finger that came down before this came on was aimed at what lay there then, which it now covers.
+    if (hit && hit->shownInFrame() > Input::PressFrame()) hit = nullptr;
     pressed_ = NearestWith<IPointerHandler>(hit);
     dragged_ = NearestWith<IDragHandler>(hit);
     dragging_ = false;

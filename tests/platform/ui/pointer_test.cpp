@@ -44,6 +44,22 @@ TEST_F(UiPointer, AClickEndsOnTheButtonEvenOneThatShrankFromTheFinger) {
     EXPECT_EQ(clicks, "ok");
 }
 
+TEST_F(UiPointer, ATapMadeBeforeAScreenCameOnNeverPressesItsButtons) {
+    Button& open = AddButton(canvas, "open", kSquare);
+    Node& screen = AddCanvas(5).SetActive(false);
+    AddButton(screen, "skip", kSquare);
+    open.OnClick.Subscribe(&open, [&screen] { screen.SetActive(true); });
+
+    // A double tap that the game reads only after it was made, one press or release a frame.
+    for (int tap = 0; tap < 2; ++tap) {
+        Input::QueuePress(kMiddle);
+        Input::QueueRelease(kMiddle);
+    }
+    for (int frame = 0; frame < 4; ++frame) host.Step();
+    EXPECT_EQ(std::exchange(clicks, {}), "open");
+    EXPECT_EQ(Tap(kMiddle), "skip");
+}
+
 TEST_F(UiPointer, AButtonMayGoWhilePressed) {
     Button& button = AddButton(canvas, "gone", kSquare);
     button.node().Destroy();

@@ -46,11 +46,12 @@ inline constexpr int kHudOrder = 0;
 inline constexpr int kMenuOrder = 10;
 inline constexpr int kResultOrder = 20;
 inline constexpr int kWalletOrder = 30;
+// Under every window, which must stay answerable.
+inline constexpr int kTutorialOrder = 90;
 inline constexpr int kPopupOrder = 100;
 inline constexpr int kDialogOrder = 200;
 inline constexpr int kTooltipOrder = 250;
 inline constexpr int kFlyingRewardOrder = 300;
-inline constexpr int kTutorialOrder = 400;
 inline constexpr int kDebugOrder = 450;
 inline constexpr int kLoadingOrder = 500;
 inline constexpr int kConsentOrder = 600;

@@ -36,6 +36,7 @@ void AdCard::Refresh() {
     progress->fillAmount = Clamp01(elapsed_ / kSeconds);
     playing->SetActive(!isWatched());
     finished->SetActive(isWatched());
+    skipButton->interactable = closeButton->interactable = elapsed_ >= kAnswerDelay;
 }
 
 void AdCard::Close() {

@@ -11,6 +11,9 @@ namespace sudsway::platform {
 class AdCard final : public Component {
 public:
     static constexpr float kSeconds = 3;
+    /// Skip and Close answer only this long after the card came up, so that a quick second tap on the button that
+    /// opened it does not close it at once.
+    static constexpr float kAnswerDelay = 0.6f;
 
     Ref<Text> countdown;
     Ref<Image> progress;
