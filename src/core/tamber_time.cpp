@@ -7,10 +7,14 @@
 #include "platform/scene/app.h"
 #include "platform/scene/time.h"
 #include "sdk/publisher_settings.h"
+#include "sdk/transport/transport.h"
 #include "sdk/vellum_core.h"
 
 namespace sudsway::core {
 namespace {
+
+/// The daily login waits for the answer, so a server that never gives one is treated as one that failed.
+constexpr double kTimeoutSeconds = 10;
 
 bool IsSdkReady() {
     return sdk::VellumCore::Instance && sdk::VellumCore::Instance->sdkIsReady;
@@ -37,7 +41,8 @@ void TamberTime::GetUniversalTime(std::function<void()> OnComplete) {
 
 Sequence TamberTime::RequestTime(std::function<void()> OnComplete) {
     co_await Until(IsSdkReady);
-    const auto reply = Service<IHttpClient>().Send({.url = sdk::PublisherSettings::Current().UrlOf("/v2/time")});
+    const auto reply = sdk::SendWithTimeout(
+        {.url = sdk::PublisherSettings::Current().UrlOf("/v2/time"), .timeoutSeconds = kTimeoutSeconds});
     const HttpResponse response = co_await reply;
 
     nowDateTime_ = DateOf(response).value_or(DateTime::UtcNow());

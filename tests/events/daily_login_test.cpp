@@ -1,10 +1,27 @@
+#include "core/tamber_time.h"
 #include "events/daily_login/daily_login_reward_manager.h"
 #include "meta/game_fixture.h"
+#include "platform/text/strings.h"
 
 namespace sudsway::events {
 namespace {
 
 using core::PlayerData;
+
+/// The local publisher, but for the time, which it is asked and never tells.
+class SilentClock final : public IHttpClient {
+public:
+    explicit SilentClock(IHttpClient& publisher) : publisher_(publisher) {}
+
+    Task<HttpResponse> Send(HttpRequest request) override {
+        if (Contains(request.url, "/v2/time")) return never_.task();
+        return publisher_.Send(std::move(request));
+    }
+
+private:
+    IHttpClient& publisher_;
+    TaskSource<HttpResponse> never_;
+};
 
 /// The game at a level with the calendar and no other popup, on the 10th of March at noon.
 class DailyLogin : public meta::GameTest {
@@ -72,6 +89,16 @@ TEST_F(DailyLogin, ItWaitsForItsSwitchItsLevelAndTheWheelsIntroduction) {
     EXPECT_FALSE(IsOpen());
     Run("expect pref WonderWheelShownIntroduction == 1\nrestart\nwait 1");
     EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(DailyLogin, OpensOnTheDevicesClockWhenTheServerNeverTellsTheTime) {
+    session.app().Provide<IHttpClient>(std::make_shared<SilentClock>(session.publisher()));
+    Run("boot");
+    EXPECT_FALSE(core::TamberTime::Instance->IsResultComplete);
+    EXPECT_FALSE(IsOpen());
+    Run("wait 10");
+    EXPECT_TRUE(IsOpen());
+    Run("expect pref LastLoginDate == 2026-03-10");
 }
 
 }  // namespace

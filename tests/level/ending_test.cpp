@@ -116,6 +116,28 @@ TEST_F(EndingTest, AnEndlessRunwayKeepsNumberingItsCheckpointsAsItGrows) {
     EXPECT_THAT(hidden, testing::ElementsAre(0));
 }
 
+TEST_F(EndingTest, TheChestsAnEndlessRunwayLaysLaterPayForTheCheckpointsPassedByThen) {
+    level.Boot(session, 10, {{"ending_checkpoint_system_active", "true"}});
+    Node& runway = Instantiate(content::BuildDirtEnding);
+    session.Wait(0.1);
+    PlayerData::EndCheckpointCount.Set(4);
+    runway.SetLocalPosition({50, 0, -300});
+    session.Wait(0.5);
+
+    std::map<int, float> money;
+    for (const auto& pile : runway.GetAllInChildren<EndDirt>())
+        money[RoundToInt(pile->node().localPosition().z / 8)] = pile->moneyReward;
+    // Laid with the level, before any checkpoint: 8 + 5 x (5 x 5 x 1). Laid after four: 8 + 5 x (8 x 5 x 5).
+    EXPECT_EQ(money[25], 133);
+    EXPECT_EQ(money[40], 1008);
+    EXPECT_EQ(money[41], 208);
+
+    std::vector<int> ids;
+    for (const auto& checkpoint : runway.GetAllInChildren<EndCheckpoint>()) ids.push_back(checkpoint->id);
+    ASSERT_GE(ids.size(), 7);
+    for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], i);
+}
+
 TEST_F(EndingTest, ZeroesAndAbsurdRemoteValuesStillGiveARunway) {
     level.Put<CollectableMoneyStackData>(content::kMoneyStackId, {0, 0, 15});
     level.Put<CollectableMoneyStackData>(content::kMoneyStackId, {0, 0, 20}).DirtAmount = 5;

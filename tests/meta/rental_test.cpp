@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "playtest/test_level.h"
 
 namespace sudsway::meta {
 namespace {
@@ -245,6 +246,69 @@ TEST_F(RentalTest, DamagedCarsAreRepairedAndTheRestKeepEveryField) {
                   R"("reward":{"duration":2,"durationType":3,"reward":7.5,"rewardIncreasePerLevel":200.0}}])");
     EXPECT_EQ(Saved().TimeRemaining(), 2 * 86400);
 }
+
+class NegativeRemoteTest;
+
+/// A remote value that would put a price or a payout below 0, and what the player does about it, which gives the
+/// change in money.
+struct NegativeRemote {
+    std::string_view name, key, value;
+    float (NegativeRemoteTest::*act)();
+};
+
+void PrintTo(const NegativeRemote& row, std::ostream* out) {
+    *out << row.key << ' ' << row.value;
+}
+
+class NegativeRemoteTest : public RentalTest, public testing::WithParamInterface<NegativeRemote> {
+public:
+    float UpgradeTheCar() {
+        OpenYard(R"([{"id":0}])", RemoteLine() + "\npref float Money 10");
+        return MoneyChangeOf("tap Upgrade");
+    }
+
+    float CollectTheRent() {
+        OpenYard(R"([{"id":0}])", RemoteLine());
+        return MoneyChangeOf("tap 20 sec\nwait 21\ntap Collect");
+    }
+
+    float SellTheCar() {
+        Run("ads none");
+        playtest::TestLevel().Boot(session, 10,
+                                   {{"car_wash_active", "true"},
+                                    {"car_wash_first_line", "0"},
+                                    {"line_increased_per_washed_car", "0"},
+                                    {std::string(GetParam().key), std::string(GetParam().value)}});
+        Run("start");
+        const float before = Money();
+        WashByHand();
+        // No video can be had, so the plain price is taken.
+        Run("wait 2.5\ntap Video\nwait 2.5\ntap Decline\nuntil Tap to continue");
+        return Money() - before;
+    }
+
+private:
+    static std::string RemoteLine() { return fmt::format("remote {} {}", GetParam().key, GetParam().value); }
+
+    float MoneyChangeOf(std::string_view script) {
+        const float before = Money();
+        Run(script);
+        return Money() - before;
+    }
+};
+
+TEST_P(NegativeRemoteTest, MovesNoMoneyTheWrongWay) {
+    EXPECT_EQ((this->*GetParam().act)(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NegativeRemoteTest,
+    testing::Values(NegativeRemote{"UpgradePrice", "car_upgrade_base_price", "-500",
+                                   &NegativeRemoteTest::UpgradeTheCar},
+                    NegativeRemote{"RentPayout", "rent_duration_rewards", R"([{"duration":20,"reward":-500}])",
+                                   &NegativeRemoteTest::CollectTheRent},
+                    NegativeRemote{"SalePrice", "car_wash_base_sell_price", "-5000", &NegativeRemoteTest::SellTheCar}),
+    [](const testing::TestParamInfo<NegativeRemote>& info) { return std::string(info.param.name); });
 
 TEST(RentOptions, ReadFromTheirTextKeepTheirUnitsAndTheDefaultRise) {
     const auto options = core::ReadJsonValue<std::vector<RentReward>>(

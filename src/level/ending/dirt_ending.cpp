@@ -81,7 +81,10 @@ void DirtEnding::Update() {
     const Vec3 player = PlayerPosition();
     if (finalDirt_ && glm::distance(player, finalDirt_->node().position()) < kLayAhead) {
         // The rest of one long runway, so its checkpoints count on: each is saved further on than the last.
-        if (!carWasActive_) maximumLineCount += kLinesPerBatch;
+        if (!carWasActive_) {
+            maximumLineCount += kLinesPerBatch;
+            chestCheckpoints_ = PlayerData::EndCheckpointCount();
+        }
         const int last = carWasActive_ ? carWashLines_ : maximumLineCount;
         for (int i = 0; i < kLinesPerBatch && count_ < last; ++i) LayLine(count_);
     }
@@ -109,6 +112,7 @@ void DirtEnding::PlaceCar() {
 void DirtEnding::GenerateCount(int from, int to) {
     checkpointsLaid_ = 0;
     checkpointsSaved_ = PlayerData::EndCheckpointCount();
+    chestCheckpoints_ = checkpointsSaved_;
     for (int line = from; line < to; ++line) LayLine(line);
 }
 
@@ -119,7 +123,7 @@ void DirtEnding::LayLine(int line) {
     const int amount = TruncateToInt(RemoteVariables::ending_start_count() + amountPerLine * (line + skipByCP_));
     const auto chestIndex = static_cast<float>(Quotient(count_, changeChestPerLine));
     const float scale = 1 + Clamp(chestIndex / 10, 0, 0.3f);
-    const float moneyStep = chestIndex * 5 * (static_cast<float>(std::max(checkpointsSaved_, 0)) + 1);
+    const float moneyStep = chestIndex * 5 * (static_cast<float>(std::max(chestCheckpoints_, 0)) + 1);
     const float z = static_cast<float>(line) * LineDistance();
 
     if (IsMultiple(count_, changeChestPerLine)) {

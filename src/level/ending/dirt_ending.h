@@ -63,6 +63,8 @@ private:
     int checkpointsLaid_ = 0;
     /// As of the last GenerateCount: the character may pass more while a long runway is still being laid.
     int checkpointsSaved_ = 0;
+    /// What the chests of the lines being laid pay for: an endless runway pays for the checkpoints passed so far.
+    int chestCheckpoints_ = 0;
     int carWashLines_ = 0;
     bool carWasActive_ = false;
 };

@@ -19,7 +19,9 @@ void CarArea::Start() {
     activeCar_ = WashableCars[washed % WashableCars.size()].Instantiate(&node());
 
     const double rise = core::RemoteVariables::price_increased_per_washed_car();
-    activeCar_->sellPrice = TruncateToInt(core::RemoteVariables::car_wash_base_sell_price() + rise * washed);
+    // A price below 0 would charge the seller.
+    activeCar_->sellPrice =
+        std::max(TruncateToInt(core::RemoteVariables::car_wash_base_sell_price() + rise * washed), 0);
     WashableCar::CarWashed.Subscribe(this, &CarArea::ShowOff);
 }
 

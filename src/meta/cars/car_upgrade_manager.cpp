@@ -13,7 +13,8 @@ void CarUpgrade::SetActive(bool isActive) const {
 
 int CarUpgradeManager::UpgradePrice(int upgradeLevel) {
     const double perLevel = core::RemoteVariables::car_upgrade_price_per_level();
-    return TruncateToInt(core::RemoteVariables::car_upgrade_base_price() + upgradeLevel * perLevel);
+    // A price that wrapped round or fell below 0 would pay the buyer.
+    return std::max(TruncateToInt(core::RemoteVariables::car_upgrade_base_price() + upgradeLevel * perLevel), 0);
 }
 
 void CarUpgradeManager::SetLevel(int level, MeshRenderer& carBody) const {

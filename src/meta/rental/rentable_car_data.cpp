@@ -48,7 +48,8 @@ std::string RentReward::TimeTypeString() const {
 }
 
 float RentReward::TotalReward(int carUpgradeLevel) const {
-    return reward + rewardIncreasePerLevel * static_cast<float>(carUpgradeLevel);
+    // A payout below 0 would charge the owner for the rent.
+    return std::max(reward + rewardIncreasePerLevel * static_cast<float>(carUpgradeLevel), 0.f);
 }
 
 void RentReward::Fields(FieldVisitor& v) {
