@@ -1,6 +1,11 @@
+#include "level/dirt/dirty_area_clear_counter.h"
 #include "meta/car_fixture.h"
 #include "meta/level_complete/animated_multiplier.h"
+#include "meta/profile/profile_views.h"
 #include "platform/ui/button.h"
+#include "platform/ui/pointer.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_tree.h"
 #include "playtest/test_level.h"
 
 namespace sudsway::meta {
@@ -41,6 +46,24 @@ TEST_P(EveryCarTest, IsWashedBySteeringAndSoldAtItsPrice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryCarTest, testing::Values(0, 1, 3, 4, 7));
+
+TEST_F(CarWashTest, TheHintToDragStandsClearOfTheBarAndOfTheProfile) {
+    ReachCar({{"leaderboard_active", "true"}, {"leaderboard_first_level", "0"}});
+    Run("wait 1\nexpect text Drag up, down and sideways!");
+    const auto shown = UiQuery::VisibleTexts();
+    const auto hint =
+        std::ranges::find(shown, "Drag up, down and sideways!", [](const Ref<Text>& text) { return text->text; });
+    ASSERT_NE(hint, shown.end());
+    const Rect place = (*hint)->rect().worldRect();
+    const auto* bar = Scene::Find<level::DirtyAreaClearCounter>();
+    const auto* profile = Scene::Find<ProfileBar>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(profile);
+    ASSERT_TRUE(profile->profileName);
+    for (const Node* other : {&bar->node(), &profile->profileName->node()}) {
+        EXPECT_FALSE(HasArea(Intersection(place, other->Require<RectTransform>().worldRect()))) << other->name;
+    }
+}
 
 TEST_F(CarWashTest, AJetThatStandsStillCleansOneSpotOnly) {
     ReachCar();

@@ -5,11 +5,14 @@
 #include "meta/rental/rental_area_button.h"
 #include "meta/rental/rental_area_manager.h"
 #include "meta/tutorial/ui_highlighter.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/storage/prefs_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_tree.h"
 #include "playtest/test_level.h"
 
 namespace sudsway::meta {
@@ -135,9 +138,12 @@ TEST_F(RentalTest, EachHintStandsInTheWorldOverTheCardThatItSpeaksOf) {
     OpenYard(R"([{"id":0}])");
     const Node& hints = Scene::Find<content::YardHints>()->node();
     const Node& card = Scene::Find<RentalAreaManager>()->ActiveSpots[0]->ui->node();
+    // Above the card's title, with the arrow's tip on its top edge.
     const auto isOverCard = [&] {
-        const Vec3 lift = hints.position() - card.position();
-        return hints.Require<CanvasGroup>().alpha == 1 && std::abs(lift.x) < 0.1f && lift.y > 0.5f && lift.y < 2;
+        const Vec3 lift = glm::inverse(Camera::Main()->node().rotation()) * (hints.position() - card.position());
+        const float top = card.Require<RectTransform>().rect().max.y * card.worldScale().y;
+        return hints.Require<CanvasGroup>().alpha == 1 && std::abs(lift.x) < 0.1f && lift.y > top &&
+               lift.y < top + 0.2f;
     };
     EXPECT_TRUE(ShowsText("Rent out your car"));
     EXPECT_TRUE(isOverCard());
@@ -145,6 +151,39 @@ TEST_F(RentalTest, EachHintStandsInTheWorldOverTheCardThatItSpeaksOf) {
     EXPECT_EQ(hints.Require<CanvasGroup>().alpha, 0);
     Run("wait 11\nexpect text Collect the rent");
     EXPECT_TRUE(isOverCard());
+}
+
+TEST_F(RentalTest, ALockShowsOnlyWhileTheWholeOfItIsOnTheScreen) {
+    OpenYard(R"([{"id":0}])", "pref int FirstRentTutorialCompleted 1");
+    const Node& lock = *Scene::Find<RentalAreaManager>()->ActiveSpots[1]->ui->lockObject;
+    // The next spot peeks in at the side.
+    EXPECT_EQ(lock.Require<CanvasGroup>().alpha, 0);
+    Run("drag -160 0 1.5\nwait 3");
+    EXPECT_EQ(lock.Require<CanvasGroup>().alpha, 1);
+}
+
+TEST_F(RentalTest, ANotificationsBannerCoversNoButtonAndIsSoonGone) {
+    OpenYard(R"([{"id":0},{"id":1,"isDirty":true}])", "pref int FirstRentTutorialCompleted 1");
+    Run("tap 20 sec\nuntil back from work\nwait 0.5");
+    const auto shown = UiQuery::VisibleTexts();
+    const auto title = std::ranges::find_if(shown, [](const Ref<Text>& text) { return text->text.ends_with("work!"); });
+    ASSERT_NE(title, shown.end());
+    const Rect banner = (*title)->node().parent()->Require<RectTransform>().worldRect();
+    const auto isInWorld = [](const Node& node) {
+        for (const Node* above = &node; above; above = above->parent()) {
+            if (const auto* canvas = above->Get<Canvas>()) return canvas->isInWorld();
+        }
+        return false;
+    };
+    for (const Ref<Button>& button : playtest::VisibleButtons()) {
+        const Node& node = button->node();
+        const bool inWorld = isInWorld(node);
+        EXPECT_FALSE(inWorld ? banner.Contains(UiQuery::ScreenCenter(node))
+                             : HasArea(Intersection(banner, node.Require<RectTransform>().worldRect())))
+            << node.name;
+    }
+    Run("wait 3");
+    EXPECT_FALSE(ShowsText("back from work"));
 }
 
 TEST_F(RentalTest, UpgradesAreSavedWithTheirPriceAndChangeTheLookAndTheRent) {

@@ -10,8 +10,9 @@ namespace {
 
 using meta::RentalCarUI;
 
-/// Over the middle of a card, in the card's units: the bubble covers its title, and the arrow points at its buttons.
-constexpr float kLift = 96;
+/// Over the middle of a card, in the card's units: the bubble stands above the card, clear of its title, and the tip
+/// of its arrow rests on the card's top edge.
+constexpr float kLift = 202;
 constexpr float kStepToCamera = 0.3f;
 bool Shows(const Ref<CanvasGroup>& layout) {
     // One that is fading in counts already: the hint arrives with it.

@@ -11,8 +11,9 @@ namespace sudsway::content {
 
 void AddCarWashHint(Node& scene) {
     Node& hint = AddScreen(scene, "CarWashHint", theme::kHudOrder).SetActive(false);
-    // Clear of the speed buttons down the right side.
-    AddLabel(hint, "Drag up, down and sideways!", Placement::At({-60, -300}, {760, 80}, anchor::kTop), 56);
+    // Under the bar of how clean the car is, clear of the profile and the event buttons down the left side and of
+    // the speed buttons down the right.
+    AddLabel(hint, "Drag up, down and sideways!", Placement::At({0, -442}, {640, 80}, anchor::kTop), 56);
 
     const auto show = [&hint] { hint.SetActive(true); };
     const auto hide = [&hint] { hint.SetActive(false); };

@@ -3,6 +3,8 @@
 #include "content/screens/kit/kit.h"
 #include "content/templates/small_effects.h"
 #include "meta/feedback/button_effects.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
 
 namespace sudsway::content {
 namespace {
@@ -120,10 +122,33 @@ void AddUpgradeButton(RentalCarUI& card) {
     card.btnUpgrade->imgMoney = AddIcon(parts.node(), "coin", Placement::At({-76, 12}, {80, 80}, anchor::kRight));
 }
 
+const Vec2 kLockSize{600, 300};
+/// In canvas units: a lock fades out as it comes this near a side of the screen, so that the next spot peeks in as
+/// an empty bay and never with a cut text.
+constexpr float kSideFade = theme::kMargin;
+
+/// Shows a lock only while the whole of it is on the screen.
+class LockFraming final : public Component {
+public:
+    Ref<CanvasGroup> group;
+
+private:
+    void LateUpdate() override {
+        const Camera* camera = Camera::Main();
+        if (!camera) return;
+        const Vec3 half = node().rotation() * Vec3{kLockSize.x / 2 * node().worldScale().x, 0, 0};
+        const Vec3 left = camera->WorldToScreen(node().position() - half);
+        const Vec3 right = camera->WorldToScreen(node().position() + half);
+        const float room = std::min(std::min(left.x, right.x), Screen::Size().x - std::max(left.x, right.x));
+        group->alpha = left.z > 0 && right.z > 0 ? Clamp01(room / kSideFade) : 0.f;
+    }
+};
+
 Node& AddLock(Node& canvas) {
-    Node& tile = AddTile(canvas, "Lock", Placement::At({0, -440}, {600, 300})).node();
+    Node& tile = AddTile(canvas, "Lock", Placement::At({0, -440}, kLockSize)).node();
     AddIcon(tile, "lock", Placement::At({0, 66}, {120, 120}));
     AddParagraph(tile, "Wash the car at the end of a level to park it here", Placement::At({0, -60}, {520, 120}));
+    tile.Add<LockFraming>().group = tile.Add<CanvasGroup>();
     return tile;
 }
 

@@ -83,7 +83,8 @@ Sequence PrivacyView::FetchPin() {
 
     const auto reply = GenericResponse<PinResponse>::From(response);
     if (reply.isOk() && !reply.data->pin.empty()) {
-        ShowPopup(PopupType::Pin, {"Your data", reply.data->content, "PIN: " + reply.data->pin, {{"OK"}}});
+        // The PIN is part of the answer, not a warning.
+        ShowPopup(PopupType::Pin, {"Your data", reply.data->content + "\n\nPIN: " + reply.data->pin, "", {{"OK"}}});
     } else {
         ShowPopup(PopupType::Error, {"Sorry", "The request could not be made. Please try again later.", "", {{"OK"}}});
     }

@@ -6,23 +6,33 @@
 namespace sudsway::content {
 namespace {
 
-const Vec2 kSize{1020, 180};
-constexpr float kShownY = -110, kHiddenY = 110;
-constexpr float kSlideSeconds = 0.3f;
+/// Under the row of buttons at the top and above the buttons down the sides, and to the right of the profile: the
+/// banner covers nothing that can be pressed.
+const Vec2 kSize{820, 170};
+constexpr float kTop = 190;
+constexpr float kShownY = -kTop - 85, kDropFrom = kShownY + 40;
+constexpr float kSlideSeconds = 0.25f;
 
 void BuildBanner(Node& root, const Notification& notification) {
     Node& screen = AddScreen(root, "Notification", theme::kDeviceDialogOrder);
-    Image& banner = AddTile(screen, "Banner", Placement::At({0, kHiddenY}, kSize, anchor::kTop), kWhite);
-    AddIcon(banner.node(), "drop", Placement::At({86, 6}, {110, 110}, anchor::kLeft));
-    Text& title = AddPanelLabel(banner.node(), notification.title, Placement::At({70, 46}, {820, 54}));
-    Text& body = AddParagraph(banner.node(), notification.body, Placement::At({70, -22}, {820, 80}), theme::kSmallText);
+    const float x = -theme::kMargin - kSize.x / 2;
+    Image& banner = AddTile(screen, "Banner", Placement::At({x, kDropFrom}, kSize, anchor::kTopRight), kWhite);
+    auto& fade = banner.node().Add<CanvasGroup>();
+    fade.alpha = 0;
+    fade.SetInteractive(false);
+    AddIcon(banner.node(), "drop", Placement::At({80, 0}, {100, 100}, anchor::kLeft));
+    Text& title = AddPanelLabel(banner.node(), notification.title, Placement::At({60, 46}, {640, 50}), 38);
+    Text& body =
+        AddParagraph(banner.node(), notification.body, Placement::At({60, -26}, {640, 82}), theme::kSmallestText);
     title.alignment = body.alignment = anchor::kLeft;
     title.color = theme::kHeader;
 
+    // Long enough to read two lines, and gone before the next may come.
     TweenChain(root)
         .Append(TweenAnchoredY(banner.rect(), kShownY, kSlideSeconds))
+        .Join(TweenFade(fade, 1, kSlideSeconds))
         .AppendInterval(LocalNotifications::kBannerSeconds - 2 * kSlideSeconds)
-        .Append(TweenAnchoredY(banner.rect(), kHiddenY, kSlideSeconds))
+        .Append(TweenFade(fade, 0, kSlideSeconds))
         .SetUnscaled()
         .OnComplete([&root] { root.Destroy(); });
 }

@@ -14,7 +14,7 @@ namespace sudsway::platform {
 class LocalNotifications final : public Object, public INotifications, public CallRecord {
 public:
     /// How long a banner has before the next may come.
-    static constexpr float kBannerSeconds = 4;
+    static constexpr float kBannerSeconds = 3;
 
     /// With `openedByOne`, the player is taken to have tapped the latest that fell due while the app was closed.
     LocalNotifications(std::function<void(const Notification&)> showBanner, bool openedByOne);
