@@ -77,9 +77,10 @@ TEST(JsonRecord, MissingAndNullMembersKeepTheirDefaults) {
 }
 
 TEST(JsonRecord, AValueThatDoesNotFitFailsTheWholeText) {
-    for (const char* text : {"", "null", "[]", "{", R"({"size":"5"})", R"({"size":1.5})", R"({"size":2147483648})",
-                             R"({"size":1e30})", R"({"share":1e60})", R"({"open":1})", R"({"name":3})",
-                             R"({"members":{}})", R"({"members":[{"id":9223372036854775808}]})"}) {
+    for (const char* text :
+         {"", "null", "[]", "{", R"({"size":"5"})", R"({"size":1.5})", R"({"size":2147483648})", R"({"size":1e30})",
+          R"({"share":1e60})", R"({"open":1})", R"({"name":3})", R"({"members":{}})",
+          R"({"members":[{"id":9223372036854775808}]})", R"({"members":[{"id":1},null]})", R"({"members":[7]})"}) {
         EXPECT_FALSE(FromJsonText<Team>(text)) << text;
     }
     std::string error;
