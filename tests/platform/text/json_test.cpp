@@ -95,6 +95,16 @@ TEST(Json, BoundsNestingButNotBracketsInStrings) {
     EXPECT_TRUE(ParseJson(R"("\")" + nested(100) + '"'));
 }
 
+TEST(Json, ReadsTheWholeTextAndRefusesANulAnywhere) {
+    using namespace std::string_literals;
+    for (const std::string& text : {"{}\0"s, "[1]\0garbage"s, "\0{}"s, "\"a\0b\""s, "{\"name\":\"x\"}\0{]"s}) {
+        std::string error;
+        EXPECT_FALSE(ParseJson(text, &error)) << text;
+        EXPECT_FALSE(FromJsonText<Team>(text)) << text;
+        EXPECT_NE(error.find("NUL"), std::string::npos) << error;
+    }
+}
+
 TEST(Json, DumpsFloatsShortlyAndSurvivesBadBytes) {
     EXPECT_EQ(DumpJson(Json{0.1f, 0.1 + 0.2, 1773144064.0, 1048576.125, "a\xFF"}),
               "[0.1,0.30000000000000004,1773144064.0,1048576.125,\"a\uFFFD\"]");
