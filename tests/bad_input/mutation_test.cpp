@@ -48,7 +48,15 @@ std::vector<std::string> DamagedTexts(std::string_view text, const RunLength& ru
         texts.push_back(Mutator::Nested(text, kDeep, objects));
         texts.push_back(Mutator::Nested("", kDeep, objects).substr(0, kDeep));
     }
+    // A NUL ends nothing: the text goes on behind it, whole or damaged.
+    for (const std::string& cut : Mutator::Truncations(text, 4))
+        texts.push_back(cut + '\0' + std::string(text.substr(cut.size())));
+    texts.push_back(std::string(text) + '\0' + mutator.Mutate(text));
     return texts;
+}
+
+bool HoldsNul(std::string_view text) {
+    return text.find('\0') != std::string_view::npos;
 }
 
 /// Runs `check` on each text, failing the case that takes too long, and names the seed for a replay.
@@ -70,7 +78,7 @@ TEST(DamagedLevelText, IsReadOrRefusedWithALogLine) {
         ForEachCase(DamagedTexts(text, run, 60), run, [&](const std::string& damaged) {
             LogCapture log;
             const std::optional<level::LevelJSONData> level = level::ReadLevelText(file, damaged);
-            EXPECT_TRUE(level || log.Contains("cannot be read"));
+            EXPECT_TRUE(level ? !HoldsNul(damaged) : log.Contains("cannot be read"));
         });
     }
 }
@@ -121,6 +129,9 @@ TEST(DamagedServerReply, IsTakenOrRefused) {
     ForEachCase(DamagedTexts(OpenReply(config), run, 60), run, [&](const std::string& damaged) {
         const auto reply = sdk::GenericResponse<sdk::OpenResponse>::From(HttpResponse::Reply(200, damaged));
         EXPECT_NE(reply.isOk(), !reply.errorMessage.empty() || damaged.empty());
+        if (HoldsNul(damaged)) {
+            EXPECT_FALSE(reply.isOk());
+        }
         if (reply.data) sdk::RemoteConfig::GetInstance().Init(reply.data->remote_config_json);
     });
     ForEachCase(DamagedTexts(config, run, 60), run,
@@ -205,6 +216,10 @@ TEST_F(DamagedChatFrame, IsLoggedAndPassedOver) {
             server->PushText(damaged);
             t.Step();
             EXPECT_FALSE(log.lines().empty());
+            // A frame that is taken is logged with its type.
+            if (HoldsNul(damaged)) {
+                EXPECT_FALSE(log.Contains("Received: "));
+            }
         });
         ++run.seed;
     }

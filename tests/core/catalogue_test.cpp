@@ -22,8 +22,12 @@ TEST_F(CatalogueTest, RemoteHoseBonusesReplaceAndShortenTheTiers) {
     EXPECT_EQ(content::Hoses().Count(), 2);
     EXPECT_EQ(content::Hoses().GetDataByLevel(5).bonusData.GetStatValue(runner::Stats::Range), 7);
 
-    Remote("hose_powers_json", "[{");
-    EXPECT_EQ(HoseDataListSO({{.Level = 0}, {.Level = 1}}).Count(), 2);
+    for (const char* unreadable : {"[{", "[null]", R"([{"bonuses":[]},7])", R"([{"bonuses":[null]}])"}) {
+        test::LogCapture log;
+        Remote("hose_powers_json", unreadable);
+        EXPECT_EQ(HoseDataListSO({{.Level = 0}, {.Level = 1}}).Count(), 2) << unreadable;
+        EXPECT_EQ(log.Count("hose_powers_json"), 1) << unreadable;
+    }
 }
 
 TEST_F(CatalogueTest, PowerPicksTheLastWasherThatItReaches) {

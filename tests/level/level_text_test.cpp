@@ -71,8 +71,11 @@ TEST(LevelText, FaultyRecordsAreNamedAndSkipped) {
     EXPECT_EQ(*core::LevelManager::CurrentLevelJSONId, 7);
 }
 
-TEST(LevelText, OneThatDoesNotParseGivesWayToTheNextPlayable) {
-    for (const std::string& text : {std::string(), LevelOf("{"), std::string(5000, '[')}) {
+TEST(LevelText, OneThatCannotBeReadOrLaysNothingGivesWayToTheNextPlayable) {
+    for (const std::string& text :
+         {std::string(), LevelOf("{"), std::string(5000, '['), std::string("{}"),
+          std::string(R"({"level_id": 7, "allObjects": null})"), LevelOf(""), LevelOf(R"(7, {"$type": "Launcher"})")}) {
+        SCOPED_TRACE(text.substr(0, 80));
         test::LogCapture log;
         playtest::Session session;
         session.SetLevelText(text);

@@ -349,6 +349,14 @@ INSTANTIATE_TEST_SUITE_P(
                     NegativeRemote{"SalePrice", "car_wash_base_sell_price", "-5000", &NegativeRemoteTest::SellTheCar}),
     [](const testing::TestParamInfo<NegativeRemote>& info) { return std::string(info.param.name); });
 
+TEST_F(RentalTest, AnOptionThatIsNoRecordLeavesTheYardItsOwnOptions) {
+    test::LogCapture log;
+    OpenYard(R"([{"id":1}])", "remote rent_duration_rewards [{\"duration\":20,\"reward\":100},null]");
+    Run("expect text 5 min\nexpect text 1 day\nexpect text +4000");
+    EXPECT_FALSE(ShowsText("20 sec"));
+    EXPECT_EQ(log.Count("rent_duration_rewards"), 1);
+}
+
 TEST(RentOptions, ReadFromTheirTextKeepTheirUnitsAndTheDefaultRise) {
     const auto options = core::ReadJsonValue<std::vector<RentReward>>(
         "rent_duration_rewards", R"([{"duration":2,"durationType":3,"reward":1000},{"duration":1,"durationType":3},

@@ -86,6 +86,11 @@ std::optional<LevelJSONData> ReadLevelText(std::string_view name, std::string_vi
             Log::Error("Record {} of the level {} is skipped: {}", index, name, fault.what());
         }
     }
+    // Without a single object there is no runway and no finish, only water.
+    if (level.allObjects.empty()) {
+        Log::Error("The level {} cannot be read: it lays no objects", name);
+        return std::nullopt;
+    }
     return level;
 }
 

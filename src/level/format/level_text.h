@@ -17,8 +17,8 @@ struct LevelJSONData {
     std::vector<std::unique_ptr<LevelObjectData>> allObjects;
 };
 
-/// Nothing, with a log line that gives `name`, when the text is no level. A record that cannot be read, or whose class
-/// is not a record class, is left out with a log line.
+/// Nothing, with a log line that gives `name`, when the text is no level or lays no object that can be read. A record
+/// that cannot be read, or whose class is not a record class, is left out with a log line.
 std::optional<LevelJSONData> ReadLevelText(std::string_view name, std::string_view text);
 
 std::string WriteLevelText(int levelId, std::span<LevelObjectData* const> records);

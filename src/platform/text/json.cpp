@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "platform/text/numbers.h"
 
 namespace sudsway::platform {
@@ -44,6 +46,11 @@ void ShortenFloats(Json& value) {
 }  // namespace
 
 std::optional<Json> ParseJson(std::string_view text, std::string* error) {
+    // The parser takes a NUL for the end of the text and would leave unread whatever follows it.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        if (error) *error = fmt::format("The JSON holds a NUL byte at {}.", nul);
+        return std::nullopt;
+    }
     if (IsTooDeep(text)) {
         if (error) *error = "The JSON is nested too deeply.";
         return std::nullopt;

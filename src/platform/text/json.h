@@ -14,7 +14,8 @@ namespace sudsway::platform {
 
 inline constexpr int kMaxJsonDepth = 64;
 
-/// Nothing when `text` is malformed or nested deeper than kMaxJsonDepth; `error` then says why.
+/// Nothing when `text` is malformed, holds a NUL anywhere or is nested deeper than kMaxJsonDepth; `error` then says
+/// why.
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
 
 /// One line, or with `indent` spaces per level. Bytes that are not UTF-8 are replaced, and a number that came from

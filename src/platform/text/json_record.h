@@ -30,7 +30,7 @@
 // A field is a bool, an integer, a float, a string, an enum (as its number), a record, a Json, a RawJson, or an
 // optional, a vector or a string-keyed map of those. Any other form takes a ReadJson and a WriteJson overload
 // beside its type. Unknown members are ignored, a missing or null member keeps the field's default, and a member of
-// the wrong type fails the whole text.
+// the wrong type fails the whole text, as does an element of a list of records that is not a record, null included.
 
 namespace sudsway::platform {
 
@@ -191,7 +191,8 @@ void ReadJson(const Json& json, std::vector<T>& values) {
     values.clear();
     json_detail::ForEachElement(json, [&](const Json& element) {
         T value{};
-        if (!json_detail::IsNull(element)) ReadJson(element, value);
+        // A record made up of its defaults would stand where the text holds none.
+        if (JsonRecord<T> || !json_detail::IsNull(element)) ReadJson(element, value);
         values.push_back(std::move(value));
     });
 }

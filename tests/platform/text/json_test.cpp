@@ -77,9 +77,10 @@ TEST(JsonRecord, MissingAndNullMembersKeepTheirDefaults) {
 }
 
 TEST(JsonRecord, AValueThatDoesNotFitFailsTheWholeText) {
-    for (const char* text : {"", "null", "[]", "{", R"({"size":"5"})", R"({"size":1.5})", R"({"size":2147483648})",
-                             R"({"size":1e30})", R"({"share":1e60})", R"({"open":1})", R"({"name":3})",
-                             R"({"members":{}})", R"({"members":[{"id":9223372036854775808}]})"}) {
+    for (const char* text :
+         {"", "null", "[]", "{", R"({"size":"5"})", R"({"size":1.5})", R"({"size":2147483648})", R"({"size":1e30})",
+          R"({"share":1e60})", R"({"open":1})", R"({"name":3})", R"({"members":{}})",
+          R"({"members":[{"id":9223372036854775808}]})", R"({"members":[{"id":1},null]})", R"({"members":[7]})"}) {
         EXPECT_FALSE(FromJsonText<Team>(text)) << text;
     }
     std::string error;
@@ -92,6 +93,16 @@ TEST(Json, BoundsNestingButNotBracketsInStrings) {
     EXPECT_TRUE(ParseJson(nested(kMaxJsonDepth)));
     EXPECT_FALSE(ParseJson(nested(100000)));
     EXPECT_TRUE(ParseJson(R"("\")" + nested(100) + '"'));
+}
+
+TEST(Json, ReadsTheWholeTextAndRefusesANulAnywhere) {
+    using namespace std::string_literals;
+    for (const std::string& text : {"{}\0"s, "[1]\0garbage"s, "\0{}"s, "\"a\0b\""s, "{\"name\":\"x\"}\0{]"s}) {
+        std::string error;
+        EXPECT_FALSE(ParseJson(text, &error)) << text;
+        EXPECT_FALSE(FromJsonText<Team>(text)) << text;
+        EXPECT_NE(error.find("NUL"), std::string::npos) << error;
+    }
 }
 
 TEST(Json, DumpsFloatsShortlyAndSurvivesBadBytes) {
