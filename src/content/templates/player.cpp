@@ -61,7 +61,9 @@ void AddMenuCamera(Node& scene) {
 }
 
 void AddCameras(Node& scene, Node& character) {
-    auto& controller = AddMainCamera(scene).Add<runner::CameraController>();
+    Node& main = AddMainCamera(scene);
+    main.Require<Camera>().subject = *character.parent();
+    auto& controller = main.Add<runner::CameraController>();
     for (const Shot& shot : kShots) {
         VirtualCamera& camera = AddFollowCamera(scene, character, shot.state);
         camera.SetEnabled(shot.state == PlayerState::running);

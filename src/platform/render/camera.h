@@ -21,6 +21,10 @@ public:
     LayerMask cullingMask = kAllLayers;
     /// How far each layer is drawn; 0 means up to the far plane.
     std::array<float, 32> layerDistances{};
+    /// What the camera films up close, such as the character and its hands. Nothing else comes between the two: a
+    /// thing that passes nearer than the subject's node fades out and is left out, and a world canvas is gone before
+    /// it comes so near.
+    Ref<Node> subject;
 
     /// The enabled camera, or null.
     static Camera* Main();
@@ -30,6 +34,8 @@ public:
     Ray ScreenToRay(Vec2 point) const;
     /// Half the width and height of what is seen one unit ahead.
     Vec2 HalfExtent() const;
+    /// How far ahead the subject stands, or nothing without one.
+    std::optional<float> SubjectDepth() const;
 
 private:
     void OnEnable() override;
