@@ -203,6 +203,31 @@ TEST_F(RendererTest, WhatTheFogHidesBelowTheHorizonIsNotDrawn) {
     EXPECT_GT(At(below).b, 0.5f);
 }
 
+TEST_F(RendererTest, NothingButTheSubjectPassesBetweenItAndTheCamera) {
+    environment.shadowDistance = 0;
+    Node& subject = game.Spawn().SetPosition({0, 0, 10});
+    camera.subject = subject;
+    const FrameStats empty = Draw();
+
+    // Nearer than the subject: left out, or faded where it is blended.
+    Put(quad, {-1, 0, 6}, Flat(kRed));
+    MeshRenderer& glass = Put(quad, {1, 0, 9.25f}, Flat(kGreen, Blend::Alpha));
+    EXPECT_EQ(Draw().triangles, empty.triangles + 2);
+    EXPECT_THAT(At({-1, 0, 6}), LooksLike(kBlack));
+    EXPECT_GT(At({1, 0, 9.25f}).g, 0.1f);
+    EXPECT_LT(At({1, 0, 9.25f}).g, 0.9f);
+    glass.node().Destroy();
+
+    // Not the subject's own looks, nor a floor that runs on past it, nor what stands beyond.
+    Put(quad, {0, 1, 6}, Flat(kBlue)).node().SetParent(&subject);
+    Put(MeshBuilder().Plane({2, 20}).Build(), {0, -1, 8}, Flat(kGreen));
+    Put(quad, {2.5f, 0, 12}, Flat(kRed));
+    Draw();
+    EXPECT_THAT(At({0, 1, 6}), LooksLike(kBlue));
+    EXPECT_THAT(At({0, -1, 3}), LooksLike(kGreen));
+    EXPECT_THAT(At({2.5f, 0, 12}), LooksLike(kRed));
+}
+
 TEST_F(RendererTest, AMirroredNodeKeepsItsFaceAndItsLight) {
     Put(quad, {0, 2, 10});
     Put(quad, {0, -2, 10}).node().SetLocalScale({-1, 1, 1});
