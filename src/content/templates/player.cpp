@@ -62,7 +62,9 @@ void AddMenuCamera(Node& scene) {
 
 void AddCameras(Node& scene, Node& character) {
     Node& main = AddMainCamera(scene);
-    main.Require<Camera>().subject = *character.parent();
+    auto& eye = main.Require<Camera>();
+    eye.subject = *character.parent();
+    eye.handLayers = MaskOf(core::layer::kFreeHand);
     auto& controller = main.Add<runner::CameraController>();
     for (const Shot& shot : kShots) {
         VirtualCamera& camera = AddFollowCamera(scene, character, shot.state);
@@ -79,6 +81,7 @@ Node& AddLeftHand(Node& origin) {
     DressHand(palm, HandPart::Palm);
     Node& fingers = palm.AddChild("Fingers", kKnuckles);
     DressHand(fingers, HandPart::Fingers);
+    hand.SetLayerRecursively(core::layer::kFreeHand);
 
     hand.Add<Animator>().clips = {
         {.name = "Idle",

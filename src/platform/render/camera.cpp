@@ -31,6 +31,16 @@ std::optional<float> Camera::SubjectDepth() const {
     return glm::dot(subject->position() - node().position(), node().rotation() * kForward);
 }
 
+bool Camera::IsOfSubject(const Node& node) const {
+    if (!subject) return false;
+    if (handLayers & MaskOf(node.layer())) return true;
+    for (const Node* up = &node; up; up = up->parent()) {
+        if (up == subject.get()) return true;
+        if (handLayers & MaskOf(up->layer())) return false;
+    }
+    return false;
+}
+
 Ray Camera::ScreenToRay(Vec2 point) const {
     const Vec3 local{(point / Screen::Size() * 2.f - 1.f) * HalfExtent(), 1};
     return {node().position(), node().rotation() * glm::normalize(local)};

@@ -204,19 +204,28 @@ TEST_F(RendererTest, WhatTheFogHidesBelowTheHorizonIsNotDrawn) {
 }
 
 TEST_F(RendererTest, NothingButTheSubjectPassesBetweenItAndTheCamera) {
+    constexpr int kHand = 5;
     environment.shadowDistance = 0;
     Node& subject = game.Spawn().SetPosition({0, 0, 10});
     camera.subject = subject;
+    camera.handLayers = MaskOf(kHand);
     const FrameStats empty = Draw();
 
-    // Nearer than the subject: left out, or faded where it is blended.
+    // Past the subject: left out. Level with it: half faded, where it is blended.
     Put(quad, {-1, 0, 6}, Flat(kRed));
-    MeshRenderer& glass = Put(quad, {1, 0, 9.25f}, Flat(kGreen, Blend::Alpha));
-    EXPECT_EQ(Draw().triangles, empty.triangles + 2);
+    Put(quad, {1.5f, 5.5f, 10}, Flat(kGreen, Blend::Alpha));
+    // A hand stays whole on what it let go of, and what a hand holds fades as anything else does.
+    Node& letGo = Put(quad, {1, -0.5f, 6}, Flat(kGreen)).node();
+    Put(quad, {1, 1.5f, 6}, Flat(kBlue)).node().SetLayer(kHand).SetParent(&letGo);
+    Node& holding = game.Spawn().SetLayer(kHand);
+    holding.SetParent(&subject);
+    Put(quad, {-1, 1.5f, 5}, Flat(kRed)).node().SetParent(&holding);
+    EXPECT_EQ(Draw().triangles, empty.triangles + 4);
     EXPECT_THAT(At({-1, 0, 6}), LooksLike(kBlack));
-    EXPECT_GT(At({1, 0, 9.25f}).g, 0.1f);
-    EXPECT_LT(At({1, 0, 9.25f}).g, 0.9f);
-    glass.node().Destroy();
+    EXPECT_NEAR(At({1.5f, 5.5f, 10}).g, 0.5f, 0.2f);
+    EXPECT_THAT(At({1, -0.5f, 6}), LooksLike(kBlack));
+    EXPECT_THAT(At({1, 1.5f, 6}), LooksLike(kBlue));
+    EXPECT_THAT(At({-1, 1.5f, 5}), LooksLike(kBlack));
 
     // Not the subject's own looks, nor a floor that runs on past it, nor what stands beyond.
     Put(quad, {0, 1, 6}, Flat(kBlue)).node().SetParent(&subject);

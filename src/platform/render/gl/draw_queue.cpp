@@ -9,13 +9,16 @@ namespace {
 constexpr float kDistancePerOrder = 1;
 /// A blended surface that is clearer than this casts no shadow.
 constexpr float kLeastShadowAlpha = 0.5f;
-/// The depth over which a thing fades out once its middle is nearer than the subject. An opaque thing cannot fade
-/// and is left out halfway.
-constexpr float kNearFadeDepth = 1.5f;
+/// A thing fades out as its middle passes the subject: it is whole this far ahead of the subject's depth, and gone as
+/// far behind, before it reaches the hands, which stand a little nearer to the camera.
+constexpr float kNearFadeHalfDepth = 0.5f;
 constexpr float kLeastOpaqueFade = 0.5f;
 /// Only what is small beside the subject's depth can pass between the camera and the subject. A floor or a wall
 /// that runs on past the subject stays whole.
 constexpr float kLargestFadingShare = 0.5f;
+/// Nor does what lies no higher than this above the subject's node, such as the floor that it runs on, which is never
+/// between it and a camera above.
+constexpr float kFloorClearance = 0.1f;
 
 bool IsBlended(const Material& material) {
     return material.blend == Blend::Alpha || material.blend == Blend::Additive;
@@ -79,7 +82,8 @@ bool SamplesOnlyOpaque(const Texture& texture, std::span<const Vertex> vertices,
     return true;
 }
 
-/// The material of something this far faded, which may be made in `clearer`; null where it is left out.
+/// The material of something this far faded, which may be made in `clearer`; null where it is left out. An opaque
+/// thing cannot fade, and is left out halfway; what passes the camera crosses that depth once.
 const Material* Faded(const Material& material, float fade, Material& clearer) {
     if (fade >= 1) return &material;
     if (!IsBlended(material)) return fade < kLeastOpaqueFade ? nullptr : &material;
@@ -131,11 +135,13 @@ bool DrawQueue::IsInRange(const Bounds& bounds) const {
 }
 
 float DrawQueue::NearFade(const Bounds& bounds) const {
-    if (!subjectDepth_ || device_.rehearsing) return 1;
-    const float middle = glm::dot(bounds.center() - viewpoint_.view.position, viewpoint_.view.forward);
+    if (!subject_ || device_.rehearsing || bounds.max.y <= subject_->y + kFloorClearance) return 1;
+    const View& view = viewpoint_.view;
+    const float subjectDepth = glm::dot(*subject_ - view.position, view.forward);
+    const float middle = glm::dot(bounds.center() - view.position, view.forward);
     const float depth = 2 * (middle - viewpoint_.NearestDepth(bounds));
-    if (depth > *subjectDepth_ * kLargestFadingShare) return 1;
-    return glm::smoothstep(*subjectDepth_ - kNearFadeDepth, *subjectDepth_, middle);
+    if (depth > subjectDepth * kLargestFadingShare) return 1;
+    return glm::smoothstep(subjectDepth - kNearFadeHalfDepth, subjectDepth + kNearFadeHalfDepth, middle);
 }
 
 bool DrawQueue::IsVisible(const Bounds& worldBounds) const {

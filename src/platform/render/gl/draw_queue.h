@@ -61,8 +61,9 @@ public:
     void Begin(const Viewpoint& viewpoint);
     /// What follows is on `layer`, and is drawn up to `distance` ahead; not at all without one.
     void SetLayer(int layer, std::optional<float> distance);
-    /// What follows fades out where it passes nearer than a subject this far ahead; without one it never does.
-    void SetSubjectDepth(std::optional<float> depth) { subjectDepth_ = depth; }
+    /// What follows fades out where it passes between the camera and a subject at this place; without one it never
+    /// does.
+    void SetSubject(std::optional<Vec3> place) { subject_ = place; }
 
     const View& view() const override { return viewpoint_.view; }
     bool IsVisible(const Bounds& worldBounds) const override;
@@ -108,7 +109,7 @@ private:
     Viewpoint viewpoint_;
     LayerMask layer_ = 1;
     std::optional<float> layerDistance_;
-    std::optional<float> subjectDepth_;
+    std::optional<Vec3> subject_;
     bool showsUnfogged_ = false;
     std::vector<Surface> surfaces_;
     std::vector<OverlayRun> overlayRuns_;

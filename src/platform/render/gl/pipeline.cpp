@@ -105,7 +105,7 @@ Viewpoint Pipeline::ViewpointOf(const Camera* camera) const {
 void Pipeline::Gather(const Camera* camera) {
     queue_.Begin(ViewpointOf(camera));
     const Node* subject = camera ? camera->subject.get() : nullptr;
-    const std::optional<float> subjectDepth = camera ? camera->SubjectDepth() : std::nullopt;
+    const Vec3 subjectPlace = subject ? subject->position() : Vec3{0};
     const std::span<Drawable* const> drawables = Drawable::All();
     submitOrder_.clear();
     for (std::size_t i = 0; i < drawables.size(); ++i) submitOrder_.emplace_back(drawables[i]->overlayOrder(), i);
@@ -115,8 +115,8 @@ void Pipeline::Gather(const Camera* camera) {
         Drawable& drawable = *drawables[index];
         const int layer = drawable.node().layer();
         queue_.SetLayer(layer, LayerDistance(camera, layer));
-        const bool isSubject = subject && (&drawable.node() == subject || drawable.node().IsChildOf(*subject));
-        queue_.SetSubjectDepth(isSubject ? std::nullopt : subjectDepth);
+        const bool fades = subject && !camera->IsOfSubject(drawable.node());
+        queue_.SetSubject(fades ? std::optional(subjectPlace) : std::nullopt);
         Guarded("drawing", [&] { drawable.Submit(queue_); });
     }
 }
