@@ -61,7 +61,11 @@ void AddMenuCamera(Node& scene) {
 }
 
 void AddCameras(Node& scene, Node& character) {
-    auto& controller = AddMainCamera(scene).Add<runner::CameraController>();
+    Node& main = AddMainCamera(scene);
+    auto& eye = main.Require<Camera>();
+    eye.subject = *character.parent();
+    eye.handLayers = MaskOf(core::layer::kFreeHand);
+    auto& controller = main.Add<runner::CameraController>();
     for (const Shot& shot : kShots) {
         VirtualCamera& camera = AddFollowCamera(scene, character, shot.state);
         camera.SetEnabled(shot.state == PlayerState::running);
@@ -77,6 +81,7 @@ Node& AddLeftHand(Node& origin) {
     DressHand(palm, HandPart::Palm);
     Node& fingers = palm.AddChild("Fingers", kKnuckles);
     DressHand(fingers, HandPart::Fingers);
+    hand.SetLayerRecursively(core::layer::kFreeHand);
 
     hand.Add<Animator>().clips = {
         {.name = "Idle",

@@ -14,9 +14,7 @@
 #include "meta/hud/bucket_water_color.h"
 #include "platform/effects/liquid_volume.h"
 #include "platform/effects/particle_system.h"
-#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/ui/canvas.h"
 
 namespace sudsway::content {
 namespace {
@@ -24,26 +22,6 @@ namespace {
 constexpr float kSignHeight = 2.62f;
 /// Lifts a floating bottle as far as the shoulder of the one round it.
 constexpr float kInsideTravelScale = 2.5f;
-/// In units ahead of the camera: nearer than the first, a bottle's sign has faded out, before it can swell past the
-/// edges of the picture; from the second on it is whole.
-constexpr float kSignGoneAt = 10;
-constexpr float kSignWholeAt = 14;
-
-/// Fades a bottle's sign out as the bottle nears the camera.
-class SignNearCamera final : public Component {
-public:
-    Ref<CanvasGroup> group;
-
-private:
-    void LateUpdate() override {
-        const Camera* camera = Camera::Main();
-        if (!camera) return;
-        const Node& eye = camera->node();
-        const float depth = glm::dot(node().position() - eye.position(), eye.rotation() * kForward);
-        group->alpha = glm::smoothstep(kSignGoneAt, kSignWholeAt, depth);
-    }
-};
-
 void AddBody(level::WaterBottle& bottle) {
     Node& body = bottle.node().AddChild("Body");
     bottle.body = body;
@@ -116,8 +94,6 @@ void AddSign(level::WaterBottle& bottle) {
     bottle.cleanSlider = gauge.slider;
     bottle.txtStyleName = gauge.name;
     sign.SetLayerRecursively(core::layer::kDetail);
-    auto& fade = sign.Add<SignNearCamera>();
-    fade.group = sign.Add<CanvasGroup>();
 }
 
 /// A bottle that a group or another bottle makes.

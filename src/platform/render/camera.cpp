@@ -26,6 +26,21 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     return {(Vec2(local) / (HalfExtent() * depth) + 1.f) * 0.5f * Screen::Size(), local.z};
 }
 
+std::optional<float> Camera::SubjectDepth() const {
+    if (!subject) return std::nullopt;
+    return glm::dot(subject->position() - node().position(), node().rotation() * kForward);
+}
+
+bool Camera::IsOfSubject(const Node& node) const {
+    if (!subject) return false;
+    if (handLayers & MaskOf(node.layer())) return true;
+    for (const Node* up = &node; up; up = up->parent()) {
+        if (up == subject.get()) return true;
+        if (handLayers & MaskOf(up->layer())) return false;
+    }
+    return false;
+}
+
 Ray Camera::ScreenToRay(Vec2 point) const {
     const Vec3 local{(point / Screen::Size() * 2.f - 1.f) * HalfExtent(), 1};
     return {node().position(), node().rotation() * glm::normalize(local)};

@@ -21,6 +21,12 @@ public:
     LayerMask cullingMask = kAllLayers;
     /// How far each layer is drawn; 0 means up to the far plane.
     std::array<float, 32> layerDistances{};
+    /// What the camera films up close, such as the character and its hands. Nothing else comes between the two: a
+    /// thing that passes the subject's node fades out, and a world canvas is gone before it comes so near.
+    Ref<Node> subject;
+    /// The layers of the subject's hands. A hand stays whole wherever it reaches, also on something that it let go
+    /// of; what a hand holds is not the subject's, and fades as it passes.
+    LayerMask handLayers = 0;
 
     /// The enabled camera, or null.
     static Camera* Main();
@@ -30,6 +36,10 @@ public:
     Ray ScreenToRay(Vec2 point) const;
     /// Half the width and height of what is seen one unit ahead.
     Vec2 HalfExtent() const;
+    /// How far ahead the subject stands, or nothing without one.
+    std::optional<float> SubjectDepth() const;
+    /// Whether `node` is drawn as a part of the subject, which never fades.
+    bool IsOfSubject(const Node& node) const;
 
 private:
     void OnEnable() override;

@@ -203,6 +203,40 @@ TEST_F(RendererTest, WhatTheFogHidesBelowTheHorizonIsNotDrawn) {
     EXPECT_GT(At(below).b, 0.5f);
 }
 
+TEST_F(RendererTest, NothingButTheSubjectPassesBetweenItAndTheCamera) {
+    constexpr int kHand = 5;
+    environment.shadowDistance = 0;
+    Node& subject = game.Spawn().SetPosition({0, 0, 10});
+    camera.subject = subject;
+    camera.handLayers = MaskOf(kHand);
+    const FrameStats empty = Draw();
+
+    // Past the subject: left out. Level with it: half faded, where it is blended.
+    Put(quad, {-1, 0, 6}, Flat(kRed));
+    Put(quad, {1.5f, 5.5f, 10}, Flat(kGreen, Blend::Alpha));
+    // A hand stays whole on what it let go of, and what a hand holds fades as anything else does.
+    Node& letGo = Put(quad, {1, -0.5f, 6}, Flat(kGreen)).node();
+    Put(quad, {1, 1.5f, 6}, Flat(kBlue)).node().SetLayer(kHand).SetParent(&letGo);
+    Node& holding = game.Spawn().SetLayer(kHand);
+    holding.SetParent(&subject);
+    Put(quad, {-1, 1.5f, 5}, Flat(kRed)).node().SetParent(&holding);
+    EXPECT_EQ(Draw().triangles, empty.triangles + 4);
+    EXPECT_THAT(At({-1, 0, 6}), LooksLike(kBlack));
+    EXPECT_NEAR(At({1.5f, 5.5f, 10}).g, 0.5f, 0.2f);
+    EXPECT_THAT(At({1, -0.5f, 6}), LooksLike(kBlack));
+    EXPECT_THAT(At({1, 1.5f, 6}), LooksLike(kBlue));
+    EXPECT_THAT(At({-1, 1.5f, 5}), LooksLike(kBlack));
+
+    // Not the subject's own looks, nor a floor that runs on past it, nor what stands beyond.
+    Put(quad, {0, 1, 6}, Flat(kBlue)).node().SetParent(&subject);
+    Put(MeshBuilder().Plane({2, 20}).Build(), {0, -1, 8}, Flat(kGreen));
+    Put(quad, {2.5f, 0, 12}, Flat(kRed));
+    Draw();
+    EXPECT_THAT(At({0, 1, 6}), LooksLike(kBlue));
+    EXPECT_THAT(At({0, -1, 3}), LooksLike(kGreen));
+    EXPECT_THAT(At({2.5f, 0, 12}), LooksLike(kRed));
+}
+
 TEST_F(RendererTest, AMirroredNodeKeepsItsFaceAndItsLight) {
     Put(quad, {0, 2, 10});
     Put(quad, {0, -2, 10}).node().SetLocalScale({-1, 1, 1});

@@ -9,6 +9,16 @@ namespace {
 constexpr float kDistancePerOrder = 1;
 /// A blended surface that is clearer than this casts no shadow.
 constexpr float kLeastShadowAlpha = 0.5f;
+/// A thing fades out as its middle passes the subject: it is whole this far ahead of the subject's depth, and gone as
+/// far behind, before it reaches the hands, which stand a little nearer to the camera.
+constexpr float kNearFadeHalfDepth = 0.5f;
+constexpr float kLeastOpaqueFade = 0.5f;
+/// Only what is small beside the subject's depth can pass between the camera and the subject. A floor or a wall
+/// that runs on past the subject stays whole.
+constexpr float kLargestFadingShare = 0.5f;
+/// Nor does what lies no higher than this above the subject's node, such as the floor that it runs on, which is never
+/// between it and a camera above.
+constexpr float kFloorClearance = 0.1f;
 
 bool IsBlended(const Material& material) {
     return material.blend == Blend::Alpha || material.blend == Blend::Additive;
@@ -72,6 +82,16 @@ bool SamplesOnlyOpaque(const Texture& texture, std::span<const Vertex> vertices,
     return true;
 }
 
+/// The material of something this far faded, which may be made in `clearer`; null where it is left out. An opaque
+/// thing cannot fade, and is left out halfway; what passes the camera crosses that depth once.
+const Material* Faded(const Material& material, float fade, Material& clearer) {
+    if (fade >= 1) return &material;
+    if (!IsBlended(material)) return fade < kLeastOpaqueFade ? nullptr : &material;
+    clearer = material;
+    clearer.color.a *= fade;
+    return &clearer;
+}
+
 Bounds BoundsOf(std::span<const Vertex> vertices) {
     Bounds bounds{vertices.front().position, vertices.front().position};
     for (const Vertex& vertex : vertices) {
@@ -114,6 +134,16 @@ bool DrawQueue::IsInRange(const Bounds& bounds) const {
     return layerDistance_ && viewpoint_.NearestDepth(bounds) <= *layerDistance_;
 }
 
+float DrawQueue::NearFade(const Bounds& bounds) const {
+    if (!subject_ || device_.rehearsing || bounds.max.y <= subject_->y + kFloorClearance) return 1;
+    const View& view = viewpoint_.view;
+    const float subjectDepth = glm::dot(*subject_ - view.position, view.forward);
+    const float middle = glm::dot(bounds.center() - view.position, view.forward);
+    const float depth = 2 * (middle - viewpoint_.NearestDepth(bounds));
+    if (depth > subjectDepth * kLargestFadingShare) return 1;
+    return glm::smoothstep(subjectDepth - kNearFadeHalfDepth, subjectDepth + kNearFadeHalfDepth, middle);
+}
+
 bool DrawQueue::IsVisible(const Bounds& worldBounds) const {
     if (device_.rehearsing) return true;
     return IsInRange(worldBounds) && viewpoint_.frustum.Touches(worldBounds);
@@ -132,11 +162,14 @@ void DrawQueue::AddMeshSurface(const MeshPtr& mesh, const Material& material, co
     if (!mesh || mesh->indices().empty()) return;
     const Bounds bounds = mesh->bounds().Transformed(world);
     if (bounds.min == bounds.max) return;
-    Surface* surface = AddSurface(bounds, material, bounds.center(), castsShadow, seeable);
+    Material clearer;
+    const Material* faded = Faded(material, NearFade(bounds), clearer);
+    if (!faded) return;
+    Surface* surface = AddSurface(bounds, *faded, bounds.center(), castsShadow, seeable);
     if (!surface) return;
 
     if (material.shading == Shading::Liquid) {
-        slicer_.Slice(*mesh, material, world);
+        slicer_.Slice(*mesh, *faded, world);
         AttachTriangles(*surface, slicer_.vertices(), slicer_.indices());
         return;
     }
@@ -144,7 +177,7 @@ void DrawQueue::AddMeshSurface(const MeshPtr& mesh, const Material& material, co
     surface->geometry = &device_.GeometryOf(mesh);
     surface->indexCount = mesh->indices().size();
     surface->instance.rows = {rows[0], rows[1], rows[2]};
-    surface->instance.color = material.color;
+    surface->instance.color = faded->color;
     surface->look.mirrored = glm::determinant(glm::mat3(world)) < 0;
 }
 
@@ -161,14 +194,18 @@ void DrawQueue::AddShadowTriangles(std::span<const Vertex> vertices, std::span<c
 void DrawQueue::AddTriangleSurface(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                                    const Material& material, Vec3 sortPoint, bool castsShadow, bool seeable) {
     if (vertices.empty() || indices.empty()) return;
-    Surface* surface = AddSurface(BoundsOf(vertices), material, sortPoint, castsShadow, seeable);
+    const Bounds bounds = BoundsOf(vertices);
+    Material clearer;
+    const Material* faded = Faded(material, NearFade(bounds), clearer);
+    if (!faded) return;
+    Surface* surface = AddSurface(bounds, *faded, sortPoint, castsShadow, seeable);
     if (!surface) return;
     AttachTriangles(*surface, vertices, indices);
 
     // With the colour in the vertices, runs of different colours still share a call.
-    if (material.color == kWhite) return;
+    if (faded->color == kWhite) return;
     for (Vertex& vertex : std::span(world_.vertices).last(vertices.size())) {
-        vertex.color = Color32::From(vertex.color.ToColor() * material.color);
+        vertex.color = Color32::From(vertex.color.ToColor() * faded->color);
     }
 }
 

@@ -61,6 +61,9 @@ public:
     void Begin(const Viewpoint& viewpoint);
     /// What follows is on `layer`, and is drawn up to `distance` ahead; not at all without one.
     void SetLayer(int layer, std::optional<float> distance);
+    /// What follows fades out where it passes between the camera and a subject at this place; without one it never
+    /// does.
+    void SetSubject(std::optional<Vec3> place) { subject_ = place; }
 
     const View& view() const override { return viewpoint_.view; }
     bool IsVisible(const Bounds& worldBounds) const override;
@@ -87,6 +90,8 @@ public:
 
 private:
     bool IsInRange(const Bounds& bounds) const;
+    /// From 1 where `bounds` is whole down to 0 where it has faded out, as it comes between the camera and the subject.
+    float NearFade(const Bounds& bounds) const;
     /// Null when it would show neither itself nor a shadow.
     /// Null where it would neither be seen nor cast a shadow. A stand-in for shadows is never `seeable`.
     Surface* AddSurface(const Bounds& bounds, const Material& material, Vec3 sortPoint, bool castsShadow,
@@ -104,6 +109,7 @@ private:
     Viewpoint viewpoint_;
     LayerMask layer_ = 1;
     std::optional<float> layerDistance_;
+    std::optional<Vec3> subject_;
     bool showsUnfogged_ = false;
     std::vector<Surface> surfaces_;
     std::vector<OverlayRun> overlayRuns_;

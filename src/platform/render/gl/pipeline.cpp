@@ -104,6 +104,8 @@ Viewpoint Pipeline::ViewpointOf(const Camera* camera) const {
 
 void Pipeline::Gather(const Camera* camera) {
     queue_.Begin(ViewpointOf(camera));
+    const Node* subject = camera ? camera->subject.get() : nullptr;
+    const Vec3 subjectPlace = subject ? subject->position() : Vec3{0};
     const std::span<Drawable* const> drawables = Drawable::All();
     submitOrder_.clear();
     for (std::size_t i = 0; i < drawables.size(); ++i) submitOrder_.emplace_back(drawables[i]->overlayOrder(), i);
@@ -113,6 +115,8 @@ void Pipeline::Gather(const Camera* camera) {
         Drawable& drawable = *drawables[index];
         const int layer = drawable.node().layer();
         queue_.SetLayer(layer, LayerDistance(camera, layer));
+        const bool fades = subject && !camera->IsOfSubject(drawable.node());
+        queue_.SetSubject(fades ? std::optional(subjectPlace) : std::nullopt);
         Guarded("drawing", [&] { drawable.Submit(queue_); });
     }
 }
