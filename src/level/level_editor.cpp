@@ -11,6 +11,12 @@ LevelController* LevelEditor::Generate(const LevelFile& levelJSON) const {
 
     Node& root = Scene::Current().root().AddChild("Level");
     Generate(*jsonData, root);
+    // Records that no template places would leave open water without a finish, as a text with none would.
+    if (root.childCount() == 0) {
+        Log::Error("The level {} cannot be read: none of its objects can be placed", levelJSON.name);
+        root.Destroy();
+        return nullptr;
+    }
     LevelController& controller = root.Add<LevelController>();
     controller.level_id = jsonData->level_id;
     controller.export_name = fmt::format("Level {}", jsonData->level_id);

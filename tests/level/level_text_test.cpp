@@ -74,7 +74,8 @@ TEST(LevelText, FaultyRecordsAreNamedAndSkipped) {
 TEST(LevelText, OneThatCannotBeReadOrLaysNothingGivesWayToTheNextPlayable) {
     for (const std::string& text :
          {std::string(), LevelOf("{"), std::string(5000, '['), std::string("{}"),
-          std::string(R"({"level_id": 7, "allObjects": null})"), LevelOf(""), LevelOf(R"(7, {"$type": "Launcher"})")}) {
+          std::string(R"({"level_id": 7, "allObjects": null})"), LevelOf(""), LevelOf(R"(7, {"$type": "Launcher"})"),
+          LevelOf(R"({"$type": "LevelObjectData", "objectId": 99999})")}) {
         SCOPED_TRACE(text.substr(0, 80));
         test::LogCapture log;
         playtest::Session session;
