@@ -2,6 +2,7 @@
 
 #include "core/flow/game_manager.h"
 #include "meta/game_fixture.h"
+#include "meta/hud/top_bars.h"
 #include "meta/rewards/reward.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
@@ -77,6 +78,17 @@ TEST_F(MenuTest, NoPressOnAnythingTheMenuShowsStartsTheLevel) {
         }
         session.Quit();
     }
+}
+
+TEST_F(MenuTest, TheTicketBarHiddenUntilTicketsAreBoughtLetsAPressThrough) {
+    Run("remote shop_enabled true\nboot\nwait 1");
+    const TicketBar* tickets = Scene::Find<TicketBar>();
+    ASSERT_TRUE(tickets);
+    Input::QueuePress(UiQuery::ScreenCenter(tickets->node()));
+    session.Step();
+    Input::QueueRelease(UiQuery::ScreenCenter(tickets->node()));
+    session.Step();
+    EXPECT_TRUE(core::GameManager::Instance->LevelStarted);
 }
 
 TEST_F(MenuTest, SettingsUnfoldAndAreKept) {

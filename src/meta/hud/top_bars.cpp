@@ -40,7 +40,8 @@ void TicketBar::Awake() {
 
 void TicketBar::Display() {
     auto& cg = node().Require<CanvasGroup>();
-    cg.interactable = PlayerData::BoughtAnySkipTickets();
+    // Hidden, it lets a press through to what lies behind it.
+    cg.SetInteractive(PlayerData::BoughtAnySkipTickets());
     cg.alpha = cg.interactable ? 1 : 0;
     if (!cg.interactable) return;
     txtTicket->text = PlayerData::EndlessTicketsActive() ? "∞" : FormatNumber(PlayerData::SkipTickets().Value());
