@@ -176,6 +176,36 @@ TEST_F(BattlePassGame, TheMonthsEndClaimsWhatWasReachedAndStartsAfresh) {
     EXPECT_FALSE(Offers("Claim"));
 }
 
+TEST_F(BattlePassGame, AnUnclaimedSeasonComesBackUntilItsClaimIsTaken) {
+    Run(R"(pref float Chests 30
+           pref string BattlePassEndDate 2026-02-01T12:00:00.0000000
+           pref string BattlePassFree {"tierDataList":[{"state":2},{"state":2},{"state":2},{"state":2}]}
+           boot
+           wait 1
+           tap Pass
+           wait 2
+           expect text The season is over!
+           tap Close
+           wait 1
+           restart
+           wait 3)");
+    // Nothing is left to collect, so only the claim brings the window.
+    ASSERT_TRUE(IsPopupOpen());
+    Run("expect text The season is over!\ntap Close\nwait 1\nexpect pref BattlePassEndDate == "
+        "2026-04-01T12:00:00.0000000");
+
+    // What the old season reaches before its claim still counts for it.
+    PlayerData::Chests().Set(60);
+    const float due = Money() + MoneyOf(FreeTier(6));
+    Run("tap Pass\nwait 2\nexpect text The season is over!\ntap Claim\nwait 3\nrestart\nwait 3");
+    EXPECT_FALSE(IsPopupOpen());
+    EXPECT_EQ(Money(), due);
+    EXPECT_EQ(PlayerData::Chests().Value(), 0);
+    for (const BattlePassTier& tier : Season().freeBP->tiers.Datas()) EXPECT_EQ(tier.State(), active);
+    Run("tap Pass\nwait 2\nexpect pref BattlePassEndDate == 2026-04-01T12:00:00.0000000");
+    EXPECT_FALSE(Offers("Claim"));
+}
+
 TEST_F(BattlePassGame, ASeasonsClaimPaysABoughtPassTooAndOutlivesAQuit) {
     Run(R"(pref string BattlePassPaid {"DidPurchase":true})");
     PlayerData::SetPurchasedBattlePassProducts({"sudsway.pass.season", "other", "sudsway.pass.season"});

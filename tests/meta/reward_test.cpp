@@ -4,6 +4,7 @@
 #include "meta/hud/ui.h"
 #include "meta/rewards/reward_collectable.h"
 #include "meta/rewards/reward_dialog.h"
+#include "meta/upgrades/upgrade_tracks.h"
 
 namespace sudsway::meta {
 namespace {
@@ -82,8 +83,11 @@ TEST_F(RewardTest, EachTypeGrantsOnlyItsOwnThingAndEveryClaimIsAnnounced) {
         {RewardType::DoubleCleaningPoint, kNothing},
         {static_cast<RewardType>(16), kNothing},
     };
-    int claims = 0;
+    int claims = 0, washers = 0, hoses = 0;
     Reward::OnRewardClaimed.Subscribe(&session.app(), [&] { ++claims; });
+    // Levels granted reach the washer and the hose at once, as a bought level does.
+    PressureWasherUpgrade::OnUpgraded.Subscribe(&session.app(), [&] { ++washers; });
+    HoseUpgrade::OnUpgraded.Subscribe(&session.app(), [&] { ++hoses; });
     for (const auto& [type, grants] : cases) {
         std::vector<float> before;
         for (const Read read : reads) before.push_back(read());
@@ -94,6 +98,8 @@ TEST_F(RewardTest, EachTypeGrantsOnlyItsOwnThingAndEveryClaimIsAnnounced) {
         }
     }
     EXPECT_EQ(claims, std::ssize(cases));
+    EXPECT_EQ(washers, 1);
+    EXPECT_EQ(hoses, 1);
     EXPECT_EQ(log.Count("Trying to claim an unknown reward, this should not happen!"), 1);
 }
 

@@ -102,9 +102,10 @@ void PopupManager::QueueUpgradeOffers() {
 void PopupManager::QueueBattlePass() {
     if (!events::IsBattlePassAvailable()) return;
     const events::IBattlePass& pass = battlePassPopup->GetActiveBattlePass();
-    if (!pass.Tiers().AnyCollectableByXp(pass.Currency().Value())) return;
-    PopupQueue_.emplace_back(battlePassPopup.get());
     using Controller = events::BattlePassController;
+    // A season that ended unclaimed comes back until its claim is taken.
+    if (!pass.Tiers().AnyCollectableByXp(pass.Currency().Value()) && !Controller::ClaimPending()) return;
+    PopupQueue_.emplace_back(battlePassPopup.get());
     if (Controller::Instance) Controller::Instance->InvokeOnBattlePassButtonClicked();
 }
 

@@ -66,10 +66,16 @@ void BattlePassController::UpdateTimerTextAtStart() {
 }
 
 void BattlePassController::IsBattlePassFinished() {
-    if (TamberTime::NowTime(false) > nextBattlePassTime()) BattlePassFinished();
+    if (TamberTime::NowTime(false) > nextBattlePassTime()) {
+        BattlePassFinished();
+    } else if (ClaimPending()) {
+        OpenClaimButtonBattlePassUI();
+    }
 }
 
 void BattlePassController::BattlePassFinished() {
+    // Saved in one flush with the new end, so that the season that ended is never left unclaimed.
+    ClaimPending.Set(true);
     SetEndTimeBattlePass();
     OpenClaimButtonBattlePassUI();
 }
@@ -93,6 +99,7 @@ void BattlePassController::ResetBattlePassSubscription() {
         subscriptionBP->ResetSubscriptionBattlePass();
     }
     freeBP->ResetSubscriptionBattlePass();
+    ClaimPending.Set(false);
     onBattlePassReset.Raise();
 }
 

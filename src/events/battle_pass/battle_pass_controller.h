@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save/saved_value.h"
 #include "platform/scene/component.h"
 #include "platform/text/date_time.h"
 
@@ -17,6 +18,9 @@ public:
     using OnBattlePassTimerStarted = Event<>;
 
     static constexpr std::string_view BATTLE_PASS_END_DATE_KEY = "BattlePassEndDate";
+    /// Set with the next season's end, and cleared once the season that ended is claimed. Until then the claim is
+    /// offered again at each look for the season's end.
+    static constexpr core::SavedBool ClaimPending{"BattlePassClaimPending"};
     static inline StaticRef<BattlePassController> Instance;
 
     Ref<BattlePassTierContainer> freeBP, paidBP, subscriptionBP;

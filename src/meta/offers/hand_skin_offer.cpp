@@ -5,6 +5,7 @@
 #include "core/analytics/analytics_extension.h"
 #include "core/remote_variables.h"
 #include "core/save/player_data.h"
+#include "meta/upgrades/upgrade_tracks.h"
 #include "platform/ui/text.h"
 
 namespace sudsway::meta {
@@ -43,6 +44,7 @@ void UpgradeHandSkinPopup::RaiseTrack() {
     UpgradeOfferPopup::RaiseTrack();
     if (RemoteVariables::hand_skin_bonus_income_active()) {
         PlayerData::IncomeUpgradeLevel.Add(leftHandWithSkins->GetActiveSkin().incomeBonus);
+        IncomeUpgrade::NotifyUpgraded();
     }
 }
 

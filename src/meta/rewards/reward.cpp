@@ -4,6 +4,7 @@
 #include "core/service_locator.h"
 #include "meta/rewards/currency_visual_data.h"
 #include "meta/rewards/reward_collectable.h"
+#include "meta/upgrades/upgrade_tracks.h"
 #include "platform/log.h"
 #include "platform/scene/node.h"
 #include "platform/text/json_record.h"
@@ -27,8 +28,14 @@ void Reward::Execute() const {
         case RewardType::Speed: PlayerData::BattlePassSpeed().Collect(amount); break;
         case RewardType::Range: PlayerData::BattlePassRange().Collect(amount); break;
         case RewardType::BucketCapacity: PlayerData::BonusBucketCapacity.Add(Amount); break;
-        case RewardType::PressureLevel: PlayerData::PressureWasherUpgradeLevel.Add(Amount); break;
-        case RewardType::HoseLevel: PlayerData::HoseSkinLevel.Add(Amount); break;
+        case RewardType::PressureLevel:
+            PlayerData::PressureWasherUpgradeLevel.Add(Amount);
+            PressureWasherUpgrade::NotifyUpgraded();
+            break;
+        case RewardType::HoseLevel:
+            PlayerData::HoseSkinLevel.Add(Amount);
+            HoseUpgrade::NotifyUpgraded();
+            break;
         case RewardType::NoAds: PlayerData::NoAdsActive.Set(true); break;
         // The boosters listen for theirs.
         case RewardType::DoubleWater:

@@ -49,6 +49,7 @@ void UpgradeButton::Awake() {
     core::GameManager::OnLevelStarted.SubscribeWhileEnabled(this, [this] { node().SetActive(false); });
     OnUpgraded.SubscribeWhileEnabled(this, &UpgradeButton::RefreshDisplay);
     data->OnUpgrade.SubscribeWhileEnabled(this, &UpgradeButton::RefreshDisplay);
+    data->Upgraded().SubscribeWhileEnabled(this, &UpgradeButton::RefreshDisplay);
     PlayerData::Money().OnChanged.SubscribeWhileEnabled(this, &UpgradeButton::RefreshDisplay);
 }
 
@@ -62,6 +63,8 @@ void UpgradeButton::Start() {
 }
 
 void UpgradeButton::RefreshDisplay() {
+    // The level may have been raised by an offer, a reward or the debug tools, without this card.
+    data->Initialize();
     const int levelsPerVideo = RemoteVariables::upgrade_level_per_rw_watched();
     levelPerRewardedUpgradeBar->SetActive(levelsPerVideo > 1);
     txtLevelPerRewardedUpgrade->text = fmt::format("+{} Level", levelsPerVideo);

@@ -40,6 +40,8 @@ public:
     virtual void Initialize() = 0;
     /// Adds whatever it is given, also past the maximum.
     virtual void Upgrade(int /*levelCount*/) { OnUpgrade.Raise(); }
+    /// The OnUpgraded of the track's class, which also announces a saved level written without the track.
+    virtual StaticEvent<>& Upgraded() = 0;
 
     void Fields(FieldVisitor& v);
 

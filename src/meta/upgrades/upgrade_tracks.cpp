@@ -23,7 +23,7 @@ void LevelledUpgrade::Downgrade() {
 
 void LevelledUpgrade::Change(int levelCount) {
     saved_.Add(levelCount);
-    Level = saved_();
+    Initialize();
     OnUpgrade.Raise();
     upgraded_.Raise();
 }

@@ -4,14 +4,16 @@
 
 namespace sudsway::meta {
 
-/// A track over one saved level. A change raises its own OnUpgrade and then its class's OnUpgraded.
+/// A track over one saved level. A change prices the next level, then raises its own OnUpgrade and its class's
+/// OnUpgraded.
 class LevelledUpgrade : public UpgradeData {
 public:
     void Initialize() override;
     void Upgrade(int levelCount) override;
+    StaticEvent<>& Upgraded() override { return upgraded_; }
 
 protected:
-    LevelledUpgrade(core::SavedInt saved, const StaticEvent<>& upgraded) : saved_(saved), upgraded_(upgraded) {}
+    LevelledUpgrade(core::SavedInt saved, StaticEvent<>& upgraded) : saved_(saved), upgraded_(upgraded) {}
 
     /// One level down, unless it is at 0.
     void Downgrade();
@@ -20,7 +22,7 @@ private:
     void Change(int levelCount);
 
     core::SavedInt saved_;
-    const StaticEvent<>& upgraded_;
+    StaticEvent<>& upgraded_;
 };
 
 class PowerUpgrade final : public LevelledUpgrade {
@@ -49,6 +51,8 @@ public:
     static inline StaticEvent<> OnUpgraded;
 
     IncomeUpgrade();
+    /// For code that wrote the saved level itself.
+    static void NotifyUpgraded() { OnUpgraded.Raise(); }
 };
 
 class HoseUpgrade final : public LevelledUpgrade {
@@ -95,6 +99,7 @@ public:
 
     void Initialize() override {}
     void Upgrade(int levelCount) override;
+    StaticEvent<>& Upgraded() override { return OnUpgraded; }
 };
 
 /// Every track of the game.
