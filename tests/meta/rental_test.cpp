@@ -25,7 +25,8 @@ constexpr std::string_view kDirtyCar = R"([{"id":0,"isDirty":true}])";
 
 class RentalTest : public CarTest {
 protected:
-    void Boot(std::string_view cars, std::string_view setUp = {}) {
+    /// Writes the remote values and the save, and boots nothing.
+    void Prepare(std::string_view cars, std::string_view setUp = {}) {
         Run(R"(remote-clear
             remote rental_area_enabled true
             remote rental_manual_wash_active true
@@ -33,7 +34,11 @@ protected:
             remote rental_auto_wash_duration 90
             remote rent_duration_rewards [{"duration":20,"reward":100},{"duration":26,"durationType":2,"reward":1000}]
             pref int CurrentLevel 1)");
-        Run(fmt::format("pref string rentable_cars_json {}\n{}\nboot\nwait 0.5", cars, setUp));
+        Run(fmt::format("pref string rentable_cars_json {}\n{}", cars, setUp));
+    }
+    void Boot(std::string_view cars, std::string_view setUp = {}) {
+        Prepare(cars, setUp);
+        Run("boot\nwait 0.5");
     }
     void EnterYard() { Run("tap Rental\nuntil Rental Yard\nwait 1"); }
     void OpenYard(std::string_view cars, std::string_view setUp = {}) {
@@ -266,6 +271,16 @@ TEST_F(RentalTest, TheDailyGiftIsAnsweredBeforeTheButtonIsPointedOut) {
     Run("tap Claim\nwait 3");
     EXPECT_EQ(button.parent()->name, "Highlighter");
     EXPECT_FALSE(Offers("Settings"));
+}
+
+// The hand comes a moment after the menu, and the only way on from it leads through the yard.
+TEST_F(RentalTest, APlayerWhoComesToTheMenuAsItOpensFollowsTheHandAndThenBuys) {
+    Prepare(R"([{"id":0}])", "pref float Money 1000");
+    Run("boot\nplay 1 good");
+    EXPECT_TRUE(RentalAreaButton::IsRentalButtonTutorialCompleted());
+    EXPECT_GT(PlayerData::PowerUpgradeLevel() + PlayerData::WidthUpgradeLevel() + PlayerData::RateUpgradeLevel() +
+                  PlayerData::IncomeUpgradeLevel(),
+              4);
 }
 
 TEST_F(RentalTest, DamagedCarsAreRepairedAndTheRestKeepEveryField) {

@@ -44,8 +44,14 @@ bool IsPopupComing() {
     return popups && popups->hasQueuedPopups() && ads::AdsManager::isRewardedAvailable();
 }
 
+/// The hand that points at the yard's button covers the menu a moment after it comes, and until the player has been
+/// through the yard.
+bool IsTutorialComing() {
+    return Scene::Find<meta::RentalAreaButton>() && meta::RentalAreaButton::WillShowTutorial();
+}
+
 bool IsMenuClear() {
-    if (IsPopupComing()) return false;
+    if (IsPopupComing() || IsTutorialComing()) return false;
     const auto* start = Scene::Find<meta::GameStartButton>();
     // A window lets presses through while it fades in.
     return start && IsReachable(start->node()) &&
