@@ -107,6 +107,8 @@ TEST_F(SaveTest, TicketsReadAnOldIntAndCanBeEndless) {
     tickets.Add(1);
     EXPECT_EQ(PrefsStore::GetFloat("SkipTickets"), 4);
 
+    EXPECT_FALSE(test.log.Contains("SkipTickets"));
+
     PlayerData::EndlessTicketsActive.Set(true);
     tickets.Spend(1);
     EXPECT_EQ(tickets.Value(), 999999);

@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/scene/random.h"
 #include "platform/text/numbers.h"
+#include "platform/text/strings.h"
 #include "runner/stats/stat_sources.h"
 
 namespace sudsway::core {
@@ -26,6 +27,20 @@ const PerRun<SkipTicketCurrency> skipTickets;
 const PerRun<ChestCurrency> chests;
 const PerRun<CleanPointCurrency> cleanPoints;
 const PerRun<runner::StatSources> stats;
+
+/// A saved profile as it stands: a record whose text holds no name reads with none.
+struct SavedProfile : core::ProfileData {
+    SavedProfile() { profileName.clear(); }
+};
+
+/// A missing or blank name gives way to the built-in one.
+core::ProfileData Mended(core::ProfileData profile) {
+    if (IsBlank(profile.profileName)) {
+        profile.profileName = core::ProfileData{}.profileName;
+        LogUnusable(kProfileKey, fmt::format("it has no name, and reads as \"{}\"", profile.profileName));
+    }
+    return profile;
+}
 
 std::optional<int> NextUnownedSkin() {
     const std::vector<int> owned = PlayerData::OwnedHandSkins();
@@ -84,7 +99,7 @@ bool PlayerData::HaveInstallVersionData() {
 }
 
 ProfileData PlayerData::ProfileData() {
-    if (auto saved = SaveLoadSystem::Load<core::ProfileData>(kProfileKey)) return *saved;
+    if (auto saved = SaveLoadSystem::Load<SavedProfile>(kProfileKey)) return Mended(std::move(*saved));
     core::ProfileData profile{.profileName = fmt::format("Player {}", Random::Game().Range(1000, 2000))};
     SetProfileData(profile);
     return profile;
