@@ -33,11 +33,16 @@ struct SavedProfile : core::ProfileData {
     SavedProfile() { profileName.clear(); }
 };
 
-/// A missing or blank name gives way to the built-in one.
+/// A name that the profile dialog would not take is mended: a missing or blank one gives way to the built-in name, and
+/// a long one is cut to what the field takes when it is typed.
 core::ProfileData Mended(core::ProfileData profile) {
     if (IsBlank(profile.profileName)) {
         profile.profileName = core::ProfileData{}.profileName;
         LogUnusable(kProfileKey, fmt::format("it has no name, and reads as \"{}\"", profile.profileName));
+    } else if (Utf8Length(profile.profileName) > core::ProfileData::kLongestName) {
+        profile.profileName = Utf8Truncate(profile.profileName, core::ProfileData::kLongestName);
+        LogUnusable(kProfileKey, fmt::format("its name is longer than {} characters, and reads as its first {}",
+                                             core::ProfileData::kLongestName, core::ProfileData::kLongestName));
     }
     return profile;
 }
