@@ -11,6 +11,14 @@ int TruncateToInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
+std::int64_t TruncateToInt64(double value) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    // The largest int64 is no double: as one it rounds up to 2^63, past the range.
+    if (std::isnan(value)) return 0;
+    if (value >= 0x1p63) return Limits::max();
+    return value <= -0x1p63 ? Limits::min() : static_cast<std::int64_t>(value);
+}
+
 int RoundToInt(double value) {
     return TruncateToInt(std::nearbyint(value));
 }

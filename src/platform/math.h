@@ -60,6 +60,7 @@ constexpr float InverseLerp(float from, float to, float value) {
 int RoundToInt(double value);
 /// Drops the fraction, with the same care for range and NaN.
 int TruncateToInt(double value);
+std::int64_t TruncateToInt64(double value);
 int FloorToInt(double value);
 int CeilToInt(double value);
 

@@ -13,11 +13,13 @@
 #include <gmock/gmock.h>
 
 #include "bad_input/mutator.h"
+#include "core/save/player_data.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs_store.h"
 #include "platform/text/json.h"
 #include "playtest/script.h"
+#include "support/test_app.h"
 
 namespace sudsway::test {
 namespace {
@@ -220,6 +222,49 @@ TEST(BadValuesFound, HugeSavedLevelsStillPlay) {
     for (const Start& start : starts) {
         playtest::Session session;
         EXPECT_NO_THROW(playtest::RunScript(session, start.script)) << start.what;
+    }
+}
+
+/// A saved value that cannot be used reads as its default, and says so in one line by its key, however often a level
+/// reads it.
+TEST(BadValuesFound, ASavedValueThatCannotBeUsedIsLoggedOnceAndReadsAsItsDefault) {
+    using core::PlayerData;
+    struct Start {
+        std::string_view key;
+        std::string_view pref;
+        std::function<std::string()> read;
+        std::string_view reads;
+    };
+    const auto level = [] { return fmt::to_string(PlayerData::CurrentLevel()); };
+    const auto money = [] { return fmt::to_string(PlayerData::Money().Value()); };
+    const auto chests = [] { return fmt::to_string(PlayerData::Chests().Value()); };
+    const Start starts[] = {
+        {"CurrentLevel", "int CurrentLevel -1", level, "0"},
+        {"CurrentLevel", "int CurrentLevel -2147483648", level, "0"},
+        {"CurrentLevel", "int CurrentLevel 2147483647", level, "0"},
+        {"CurrentLevel", "string CurrentLevel 12", level, "0"},
+        {"PowerUpgradeLevel", "int PowerUpgradeLevel 2147483647",
+         [] { return fmt::to_string(PlayerData::PowerUpgradeLevel()); }, "1"},
+        {"IncomeUpgradeLevel", "int IncomeUpgradeLevel -5",
+         [] { return fmt::to_string(PlayerData::IncomeUpgradeLevel()); }, "1"},
+        {"Money", "float Money nan", money, "20"},
+        {"Money", "float Money -inf", money, "20"},
+        {"Money", "string Money 500", money, "20"},
+        {"Chests", "float Chests inf", chests, "0"},
+        {"Chests", "string Chests 30", chests, "0"},
+        {"noads", "string noads yes", [] { return fmt::to_string(PlayerData::NoAdsActive()); }, "false"},
+        {"NoAdsTemporaryExpiry", "float NoAdsTemporaryExpiry 1e12", PlayerData::NoAdsTemporaryExpiry, "0"},
+        {"PlayerProfile", "string PlayerProfile {}\npref int CurrentLevel 12",
+         [] { return PlayerData::ProfileData().profileName; }, "Player 1443"},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.pref);
+        LogCapture log;
+        playtest::Session session;
+        playtest::RunScript(session, fmt::format("pref {}\nboot", start.pref));
+        EXPECT_EQ(start.read(), start.reads);
+        EXPECT_NO_THROW(playtest::RunScript(session, "play 1 good"));
+        EXPECT_EQ(log.Count(fmt::format("\"{}\"", start.key)), 1);
     }
 }
 

@@ -69,6 +69,32 @@ TEST_F(SaveTest, CorruptValuesAreLoggedAndReadAsAbsent) {
     EXPECT_EQ(PlayerData::Money().Value(), 20);
 }
 
+/// Every id is kept, and the name as the dialog would take it.
+TEST(SavedProfile, ReadsWithANameThatTheDialogWouldTake) {
+    std::string accented;
+    for (int i = 0; i < 20; ++i) accented += "é";
+    const auto named = [](std::string_view name) { return fmt::format(R"("profileName":"{}",)", name); };
+    const struct {
+        std::string name;
+        std::string reads;
+        int lines;
+    } cases[] = {
+        {named("Ann"), "Ann", 0},
+        {named(std::string(1'000'000, 'a')), std::string(16, 'a'), 1},
+        {named(accented), accented.substr(0, 32), 1},
+        {named("  "), "Player 1443", 1},
+        {"", "Player 1443", 1},
+    };
+    for (const auto& [name, reads, lines] : cases) {
+        SCOPED_TRACE(name.substr(0, 30));
+        test::TestApp run;
+        PrefsStore::SetString("PlayerProfile", fmt::format(R"({{{}"profileBorderId":2}})", name));
+        EXPECT_EQ(PlayerData::ProfileData().profileName, reads);
+        EXPECT_EQ(PlayerData::ProfileData().profileBorderId, 2);
+        EXPECT_EQ(run.log.Count("PlayerProfile"), lines);
+    }
+}
+
 TEST_F(SaveTest, TimedNoAdsEndsAtItsExpiry) {
     PlayerData::NoAdsTemporaryExpiry.Set(std::to_string(DateTime::UtcNow().ToUnixSeconds() + 10));
     EXPECT_TRUE(PlayerData::IsAnyNoAdsActive());
@@ -106,6 +132,8 @@ TEST_F(SaveTest, TicketsReadAnOldIntAndCanBeEndless) {
     PrefsStore::SetInt("SkipTickets", 3);
     tickets.Add(1);
     EXPECT_EQ(PrefsStore::GetFloat("SkipTickets"), 4);
+
+    EXPECT_FALSE(test.log.Contains("SkipTickets"));
 
     PlayerData::EndlessTicketsActive.Set(true);
     tickets.Spend(1);

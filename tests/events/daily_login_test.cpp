@@ -80,6 +80,11 @@ TEST_F(DailyLogin, AMissedDayOrAStrangeDateEndsTheStreak) {
     }
 }
 
+TEST_F(DailyLogin, ABalanceBeyondTheWholeNumbersShowsTheLargestOfThem) {
+    Run("pref float Money 3.4e38\nboot\nwait 1\nexpect text 9,223,372,036,854,775,807");
+    EXPECT_TRUE(IsOpen());
+}
+
 TEST_F(DailyLogin, ItWaitsForItsSwitchItsLevelAndTheWheelsIntroduction) {
     Run("remote DailyLoginActive false\nboot\nwait 1");
     EXPECT_FALSE(IsOpen());

@@ -5,7 +5,6 @@
 namespace sudsway::content {
 namespace {
 
-constexpr int kLongestName = 16;
 const Vec2 kTabSize{272, 120};
 
 /// Marks the open page of the grid, so that a player sees which of the three they are choosing from.
@@ -47,7 +46,7 @@ core::Dialog& BuildProfileDialog(Node& root) {
     dialog.playerProfileImage = AddProfileImage(frame.body, Placement::At({-305, -120}, {220, 220}, anchor::kTop));
     dialog.playerNameInput =
         AddInputField(frame.body, "Name", Placement::At({30, -120}, {420, 110}, anchor::kTop), "Your name");
-    dialog.playerNameInput->characterLimit = kLongestName;
+    dialog.playerNameInput->characterLimit = core::ProfileData::kLongestName;
     dialog.editButton = AddButton(frame.body, "Edit", Placement::At({335, -124}, {170, 120}, anchor::kTop),
                                   {.label = "Edit", .color = theme::kHeader})
                             .button;

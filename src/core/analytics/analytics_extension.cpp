@@ -7,6 +7,7 @@
 #include "core/flow/level_manager.h"
 #include "core/remote_variables.h"
 #include "core/save/player_data.h"
+#include "platform/math.h"
 #include "sdk/vellum.h"
 
 namespace sudsway::core {
@@ -30,11 +31,6 @@ int Resolved(int level) {
     return level == AnalyticsExtension::kThisLevel ? PlayerData::LevelNumber() : level;
 }
 
-std::int64_t Whole(float amount) {
-    constexpr double kLargest = 9e18;
-    return static_cast<std::int64_t>(Clamp<double>(amount, -kLargest, kLargest));
-}
-
 template <typename Value>
 void LogWith(std::string_view name, std::string_view key, Value value, int level = AnalyticsExtension::kThisLevel) {
     AnalyticsExtension::LogCustomEvent(name, level, Params::New().Set(key, value));
@@ -52,7 +48,7 @@ void AnalyticsExtension::LogCustomEvent(std::string_view name, int level, const 
 
 void AnalyticsExtension::LogTransaction(std::string_view currency, float amount, float totalAmount,
                                         std::string_view source, int level) {
-    Vellum::Transaction(currency, Resolved(level), Whole(amount), Whole(totalAmount), source);
+    Vellum::Transaction(currency, Resolved(level), TruncateToInt64(amount), TruncateToInt64(totalAmount), source);
 }
 
 void AnalyticsExtension::LogLevelStarted(int level, int floorId) {

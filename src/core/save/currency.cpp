@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/save/player_data.h"
+#include "core/save/saved_value.h"
 #include "meta/rewards/currency_visual_data.h"
 #include "platform/log.h"
 #include "platform/storage/prefs_store.h"
@@ -11,11 +12,6 @@ namespace sudsway::core {
 namespace {
 
 constexpr float kEndlessTickets = 999999;
-
-float ReadBalance(std::string_view key, float fallback) {
-    const float value = PrefsStore::GetFloat(key, fallback);
-    return std::isfinite(value) ? value : fallback;
-}
 
 }  // namespace
 
@@ -26,7 +22,7 @@ void StoredCurrency::Set(float amount) {
 }
 
 float StoredCurrency::Value() const {
-    return ReadBalance(id_, initial_);
+    return ReadSavedFloat(id_, initial_);
 }
 
 Sprite StoredCurrency::GetIcon() const {
@@ -36,7 +32,7 @@ Sprite StoredCurrency::GetIcon() const {
 void MoneyCurrency::Add(float amount) {
     const float balance = Value() + amount;
     if (std::isfinite(balance))
-        PrefsStore::SetFloat(IdTotalMoney, std::max(ReadBalance(IdTotalMoney, 0) + amount, balance));
+        PrefsStore::SetFloat(IdTotalMoney, std::max(ReadSavedFloat(IdTotalMoney, 0) + amount, balance));
     Set(balance);
 }
 
@@ -51,8 +47,8 @@ void SkipTicketCurrency::Spend(float amount) {
 
 float SkipTicketCurrency::Value() const {
     if (PlayerData::EndlessTicketsActive()) return kEndlessTickets;
-    // Older saves hold an int. A key has one kind of value, so one of the two terms is 0.
-    return static_cast<float>(PrefsStore::GetInt(Id())) + StoredCurrency::Value();
+    // Older saves hold an int.
+    return ReadSavedFloat(Id(), 0, true);
 }
 
 }  // namespace sudsway::core

@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/scene/random.h"
 #include "platform/text/numbers.h"
+#include "platform/text/strings.h"
 #include "runner/stats/stat_sources.h"
 
 namespace sudsway::core {
@@ -26,6 +27,25 @@ const PerRun<SkipTicketCurrency> skipTickets;
 const PerRun<ChestCurrency> chests;
 const PerRun<CleanPointCurrency> cleanPoints;
 const PerRun<runner::StatSources> stats;
+
+/// A saved profile as it stands: a record whose text holds no name reads with none.
+struct SavedProfile : core::ProfileData {
+    SavedProfile() { profileName.clear(); }
+};
+
+/// A name that the profile dialog would not take is mended: a missing or blank one gives way to the built-in name, and
+/// a long one is cut to what the field takes when it is typed.
+core::ProfileData Mended(core::ProfileData profile) {
+    if (IsBlank(profile.profileName)) {
+        profile.profileName = core::ProfileData{}.profileName;
+        LogUnusable(kProfileKey, fmt::format("it has no name, and reads as \"{}\"", profile.profileName));
+    } else if (Utf8Length(profile.profileName) > core::ProfileData::kLongestName) {
+        profile.profileName = Utf8Truncate(profile.profileName, core::ProfileData::kLongestName);
+        LogUnusable(kProfileKey, fmt::format("its name is longer than {} characters, and reads as its first {}",
+                                             core::ProfileData::kLongestName, core::ProfileData::kLongestName));
+    }
+    return profile;
+}
 
 std::optional<int> NextUnownedSkin() {
     const std::vector<int> owned = PlayerData::OwnedHandSkins();
@@ -84,7 +104,7 @@ bool PlayerData::HaveInstallVersionData() {
 }
 
 ProfileData PlayerData::ProfileData() {
-    if (auto saved = SaveLoadSystem::Load<core::ProfileData>(kProfileKey)) return *saved;
+    if (auto saved = SaveLoadSystem::Load<SavedProfile>(kProfileKey)) return Mended(std::move(*saved));
     core::ProfileData profile{.profileName = fmt::format("Player {}", Random::Game().Range(1000, 2000))};
     SetProfileData(profile);
     return profile;

@@ -11,6 +11,9 @@ class FieldVisitor;
 namespace sudsway::core {
 
 struct ProfileData {
+    /// In characters, as the profile dialog takes a name.
+    static constexpr std::size_t kLongestName = 16;
+
     std::string profileName = "Player 1443";
     // Indexes into the avatar, border and background catalogues.
     int profilePictureId = 0;

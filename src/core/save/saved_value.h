@@ -8,6 +8,9 @@
 
 namespace sudsway::core {
 
+// A saved value that cannot be used, being of another kind, out of bounds or not a finite number, reads as its default
+// and is logged once in an app run, however often it is read.
+
 /// One key of PrefsStore with its default. Call it to read; nothing is cached.
 struct SavedInt {
     std::string_view key;
@@ -36,5 +39,13 @@ struct SavedString {
     std::string operator()() const;
     void Set(std::string_view value) const;
 };
+
+/// A saved float that is missing, or that is not a finite number, reads as `fallback`. With `wholeToo` an int counts
+/// as well, as older saves hold some.
+float ReadSavedFloat(std::string_view key, float fallback, bool wholeToo = false);
+
+/// Says what was wrong with the value saved under `key`, and what it reads as instead: one line for each key in an
+/// app run.
+void LogUnusable(std::string_view key, std::string_view reason);
 
 }  // namespace sudsway::core

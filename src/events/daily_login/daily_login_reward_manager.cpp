@@ -7,6 +7,7 @@
 #include "events/wheel/wheel_config.h"
 #include "events/wheel/wheel_in_game.h"
 #include "platform/log.h"
+#include "platform/math.h"
 #include "platform/storage/prefs_store.h"
 #include "platform/text/numbers.h"
 #include "platform/tween/node_tweens.h"
@@ -171,7 +172,7 @@ void DailyLoginRewardManager::ClosePanel() {
 }
 
 void DailyLoginRewardManager::UpdateCurrentMoney() {
-    currentMoneyAmountText->text = FormatThousands(static_cast<std::int64_t>(PlayerData::Money().Value()));
+    currentMoneyAmountText->text = FormatThousands(TruncateToInt64(PlayerData::Money().Value()));
 }
 
 void DailyLoginRewardManager::OpenPanel() {

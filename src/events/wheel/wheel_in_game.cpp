@@ -8,6 +8,7 @@
 #include "core/flow/game_manager.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/player_data.h"
+#include "platform/math.h"
 #include "platform/text/numbers.h"
 #include "sdk/vellum.h"
 
@@ -63,8 +64,7 @@ void WonderWheelHelper::OnGameLevelStarted() {
 }
 
 void WonderWheelHelper::UpdateCurrencyText() {
-    const float money = std::clamp(PlayerData::Money().Value(), -1e18f, 1e18f);
-    if (m_CurrencyText) m_CurrencyText->text = FormatThousands(static_cast<std::int64_t>(money));
+    if (m_CurrencyText) m_CurrencyText->text = FormatThousands(TruncateToInt64(PlayerData::Money().Value()));
 }
 
 void WonderWheelHelper::OnGameLevelCompleted() {

@@ -50,6 +50,22 @@ TEST(Numbers, Format) {
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
+TEST(Numbers, TruncateWithinTheRangeOfTheirType) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const std::pair<double, std::int64_t> cases[] = {
+        {-1.9, -1},
+        {3.4e38, Limits::max()},
+        {0x1p63, Limits::max()},
+        {-0x1p63, Limits::min()},
+        {-1e300, Limits::min()},
+        {kInfinity, Limits::max()},
+        {-kInfinity, Limits::min()},
+        {std::nan(""), 0},
+    };
+    for (const auto& [value, whole] : cases) EXPECT_EQ(TruncateToInt64(value), whole) << value;
+}
+
 TEST(Strings, KeepCharactersWholeAndEscapeBytes) {
     EXPECT_THAT(Split(",a,,b", ','), testing::ElementsAre("", "a", "", "b"));
     EXPECT_EQ(ReplaceAll("aXaa", "a", "aa"), "aaXaaaa");
