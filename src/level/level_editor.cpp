@@ -1,5 +1,7 @@
 #include "level/level_editor.h"
 
+#include "level/ending/dirt_ending.h"
+#include "level/ending/ending.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
 
@@ -11,9 +13,12 @@ LevelController* LevelEditor::Generate(const LevelFile& levelJSON) const {
 
     Node& root = Scene::Current().root().AddChild("Level");
     Generate(*jsonData, root);
-    // Records that no template places would leave open water without a finish, as a text with none would.
-    if (root.childCount() == 0) {
-        Log::Error("The level {} cannot be read: none of its objects can be placed", levelJSON.name);
+    // Records that no template places would leave open water without a finish, as a text with none would, and so
+    // would a level without an ending: nothing would ever stop the character.
+    const bool hasEnding = root.GetInChildren<DirtEnding>() || root.GetInChildren<Ending>();
+    if (root.childCount() == 0 || !hasEnding) {
+        Log::Error("The level {} cannot be read: {}", levelJSON.name,
+                   root.childCount() == 0 ? "none of its objects can be placed" : "it has no ending");
         root.Destroy();
         return nullptr;
     }

@@ -138,6 +138,37 @@ TEST_F(EndingTest, TheChestsAnEndlessRunwayLaysLaterPayForTheCheckpointsPassedBy
     for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], i);
 }
 
+TEST_F(EndingTest, HoweverStrongTheWaterTheRunEndsAtTheLastLineAndPaysForWhatWasWashed) {
+    struct Case {
+        std::string_view remoteKey, remoteValue;
+        bool multipliers;
+        /// Where the character stops, as the best distance counts it.
+        float distance;
+    };
+    for (const auto& [key, value, multipliers, distance] : {Case{"ending_power_multiplier", "1e30", false, 199 * 8},
+                                                            {"hose_power_multiplier", "100", true, 144},
+                                                            {"ending_power_multiplier", "1000000", true, 144},
+                                                            {"hose_power_multiplier", "3e38", true, 144}}) {
+        SCOPED_TRACE(fmt::format("{} {}", key, value));
+        playtest::Session run;
+        playtest::TestLevel ending;
+        // The multipliers come first; a runway of piles lies beyond them.
+        if (multipliers) ending.Put<LevelObjectData>(content::kMultiplierEndingId, {0, 0, 10});
+        ending.Boot(run, multipliers ? 400 : 10, {{std::string(key), std::string(value)}});
+        const float money = PlayerData::Money().Value();
+        GameManager::StartLevel();
+        EXPECT_NO_THROW(run.Until([] { return !GameManager::Instance->LevelStarted; }, "the level's end", 400));
+        run.Wait(1);
+
+        EXPECT_EQ(PlayerData::CurrentLevel(), 1);
+        EXPECT_FLOAT_EQ(BestDistanceMarker::HighScoreRange(), distance);
+        float washed = 0;
+        for (const auto& pile : Scene::FindAll<EndDirt>()) washed += pile->IsClean() ? pile->moneyReward : 0;
+        EXPECT_GT(washed, 0);
+        EXPECT_FLOAT_EQ(PlayerData::Money().Value(), money + washed);
+    }
+}
+
 TEST_F(EndingTest, ZeroesAndAbsurdRemoteValuesStillGiveARunway) {
     level.Put<CollectableMoneyStackData>(content::kMoneyStackId, {0, 0, 15});
     level.Put<CollectableMoneyStackData>(content::kMoneyStackId, {0, 0, 20}).DirtAmount = 5;

@@ -60,13 +60,14 @@ TEST(LevelText, FaultyRecordsAreNamedAndSkipped) {
         {"objectId": 1, "$type": "PlatformMeshData"},
         {"$type": "PlatformMeshData", "objectId": 1, "Scale": "big"},
         7,
-        {"$type": "PlatformMeshData", "objectId": 1, "Position": {"x": 2, "w": 1}, "unknown": true})"));
+        {"$type": "PlatformMeshData", "objectId": 1, "Position": {"x": 2, "w": 1}, "unknown": true},
+        {"$type": "DirtEndingData", "objectId": 2})"));
     session.Boot();
 
     EXPECT_EQ(log.Count("is skipped"), 6);
     for (const char* named : {"Launcher", "999", "FanData", "Scale"}) EXPECT_TRUE(log.Contains(named)) << named;
     const Node& root = Scene::Find<LevelController>()->node();
-    ASSERT_EQ(root.childCount(), 1);
+    ASSERT_EQ(root.childCount(), 2);
     EXPECT_EQ(root.child(0).position(), Vec3(2, 0, 0));
     EXPECT_EQ(*core::LevelManager::CurrentLevelJSONId, 7);
 }
@@ -75,7 +76,10 @@ TEST(LevelText, OneThatCannotBeReadOrLaysNothingGivesWayToTheNextPlayable) {
     for (const std::string& text :
          {std::string(), LevelOf("{"), std::string(5000, '['), std::string("{}"),
           std::string(R"({"level_id": 7, "allObjects": null})"), LevelOf(""), LevelOf(R"(7, {"$type": "Launcher"})"),
-          LevelOf(R"({"$type": "LevelObjectData", "objectId": 99999})")}) {
+          LevelOf(R"({"$type": "LevelObjectData", "objectId": 99999})"),
+          // Objects, but nothing at the end to stop the character: no ending, or one that cannot be placed.
+          LevelOf(R"({"$type": "PlatformMeshData", "objectId": 1})"),
+          LevelOf(R"({"$type": "PlatformMeshData", "objectId": 1}, {"$type": "DirtEndingData", "objectId": 3})")}) {
         SCOPED_TRACE(text.substr(0, 80));
         test::LogCapture log;
         playtest::Session session;

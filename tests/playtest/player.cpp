@@ -1,5 +1,7 @@
 #include "playtest/player.h"
 
+#include <algorithm>
+
 #include "ads/ads_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/loading_canvas.h"
@@ -140,7 +142,17 @@ private:
                 return true;
             }
         }
-        return false;
+        return AnswerDialog(buttons);
+    }
+
+    /// Each dialog of the publisher or of the device names its buttons "Answer" and puts last one that leads back to
+    /// play: the one that closes or declines, or else the one that accepts.
+    bool AnswerDialog(const std::vector<Ref<Button>>& buttons) {
+        const auto answer = std::find_if(buttons.rbegin(), buttons.rend(), [](const Ref<Button>& button) {
+            return button->node().name == "Answer" && CanPress(*button);
+        });
+        if (answer != buttons.rend()) Press(**answer);
+        return answer != buttons.rend();
     }
 
     /// The only way past the hand that points at the rental button leads through the yard.

@@ -6,7 +6,7 @@
 
 namespace sudsway::playtest {
 
-/// Closes whatever covers the menu, by its buttons named "Close" or "Decline", and taps to start.
+/// Closes whatever covers the menu, by its buttons named "Close" or "Decline" or a dialog's answer, and taps to start.
 void StartLevel(Session& session);
 
 /// Plays `count` levels, each up to the next level's menu. The first may have started already.

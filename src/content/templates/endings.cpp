@@ -142,7 +142,8 @@ void BuildMultiplierEnding(Node& node) {
         for (const float x : {-2.7f, 0.f, 2.7f}) {
             const auto number = static_cast<float>(line);
             level::EndDirt& pile = BuildPile(road.AddChild("Pile", Vec3{x, 0, level::Ending::kLineLength * number}));
-            pile.Count = line == kLines ? 999999 : 12 * number * number;
+            pile.holds = line == kLines;
+            pile.Count = pile.holds ? 999999 : 12 * number * number;
             pile.moneyReward *= 1 + 0.6f * number;
         }
     }

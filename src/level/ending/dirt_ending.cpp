@@ -70,7 +70,10 @@ void DirtEnding::Awake() {
 }
 
 void DirtEnding::Start() {
-    if (!carWasActive_) return GenerateCount(0, maximumLineCount);
+    if (!carWasActive_) {
+        maximumLineCount = std::min(maximumLineCount, mostEndlessLines);
+        return GenerateCount(0, maximumLineCount);
+    }
     carWashLines_ = CarWashLineCount();
     GenerateCount(0, std::min(carWashLines_, maximumLineCount));
     if (carWashLines_ > 0) PlaceCar();
@@ -82,7 +85,7 @@ void DirtEnding::Update() {
     if (finalDirt_ && glm::distance(player, finalDirt_->node().position()) < kLayAhead) {
         // The rest of one long runway, so its checkpoints count on: each is saved further on than the last.
         if (!carWasActive_) {
-            maximumLineCount += kLinesPerBatch;
+            maximumLineCount = std::min(maximumLineCount + kLinesPerBatch, mostEndlessLines);
             chestCheckpoints_ = PlayerData::EndCheckpointCount();
         }
         const int last = carWasActive_ ? carWashLines_ : maximumLineCount;
@@ -125,23 +128,26 @@ void DirtEnding::LayLine(int line) {
     const float scale = 1 + Clamp(chestIndex / 10, 0, 0.3f);
     const float moneyStep = chestIndex * 5 * (static_cast<float>(std::max(chestCheckpoints_, 0)) + 1);
     const float z = static_cast<float>(line) * LineDistance();
+    // The last line of an endless runway spans it, so that no one passes.
+    const bool last = !carWasActive_ && count_ + 1 >= mostEndlessLines;
 
-    if (IsMultiple(count_, changeChestPerLine)) {
+    if (IsMultiple(count_, changeChestPerLine) && !last) {
         LayPile(0, z, amount, scale + 0.2f, 5 * moneyStep);
     } else {
         if (RemoteVariables::ending_checkpoint_system_active() && IsMultiple(count_, changeChestPerLine + 1))
             LayCheckpoint(line);
-        for (const float x : {-kLaneWidth, 0.f, kLaneWidth}) LayPile(x, z, amount, scale, moneyStep);
+        for (const float x : {-kLaneWidth, 0.f, kLaneWidth}) LayPile(x, z, amount, scale, moneyStep).holds = last;
     }
     ++count_;
 }
 
-void DirtEnding::LayPile(float x, float z, int amount, float scale, float extraMoney) {
+EndDirt& DirtEnding::LayPile(float x, float z, int amount, float scale, float extraMoney) {
     finalDirt_ = pileTemplate.Instantiate(generatedDirtsParent.get());
     finalDirt_->node().SetLocalPosition({x, 0, z});
     finalDirt_->SetAmount(amount);
     finalDirt_->SetScale(scale);
     finalDirt_->moneyReward += extraMoney;
+    return *finalDirt_;
 }
 
 void DirtEnding::LayCheckpoint(int line) {

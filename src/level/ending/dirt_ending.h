@@ -32,6 +32,9 @@ public:
 
     /// The lines that an endless runway starts with.
     int maximumLineCount = 30;
+    /// However strong the water, an endless runway ends: it lays no more lines than this, and the piles of the last
+    /// hold.
+    int mostEndlessLines = 200;
     /// Every so many lines one large pile hides a richer chest.
     int changeChestPerLine = 5;
 
@@ -46,7 +49,7 @@ private:
     void Update() override;
 
     void LayLine(int line);
-    void LayPile(float x, float z, int amount, float scale, float extraMoney);
+    EndDirt& LayPile(float x, float z, int amount, float scale, float extraMoney);
     void LayCheckpoint(int line);
     int CarWashLineCount() const;
     void PlaceCar();

@@ -53,6 +53,7 @@ void EndDirt::Start() {
 }
 
 void EndDirt::Hit(float hitPower, runner::HoseWater*) {
+    if (holds) return;
     CleanCount_ += RemoteVariables::ending_power_multiplier() * hitPower *
                    static_cast<float>(PlayerData::EndingFastForwardMultiplier());
     Node& heap = dirtMesh->node();

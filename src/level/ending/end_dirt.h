@@ -19,6 +19,8 @@ public:
     /// The water that washes it away.
     float Count = 50;
     float moneyReward = 8;
+    /// No water washes it away, however strong: a runway that must end somewhere ends at such a pile.
+    bool holds = false;
 
     bool IsClean() const { return Count - CleanCount_ <= 1; }
 
