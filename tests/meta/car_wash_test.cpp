@@ -1,7 +1,9 @@
 #include "level/dirt/dirty_area_clear_counter.h"
 #include "meta/car_fixture.h"
+#include "meta/hud/ui.h"
 #include "meta/level_complete/animated_multiplier.h"
 #include "meta/profile/profile_views.h"
+#include "meta/rewards/reward.h"
 #include "platform/ui/button.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/text.h"
@@ -56,12 +58,36 @@ TEST_F(CarWashTest, TheHintToDragStandsClearOfTheBarAndOfTheProfile) {
     ASSERT_NE(hint, shown.end());
     const Rect place = (*hint)->rect().worldRect();
     const auto* bar = Scene::Find<level::DirtyAreaClearCounter>();
-    const auto* profile = Scene::Find<ProfileBar>();
+    // The profile goes for the wash, and the hint keeps clear of where it stood.
+    const auto* profile = Scene::Find<ProfileBar>(Search::IncludeInactive);
     ASSERT_TRUE(bar);
     ASSERT_TRUE(profile);
     ASSERT_TRUE(profile->profileName);
     for (const Node* other : {&bar->node(), &profile->profileName->node()}) {
         EXPECT_FALSE(HasArea(Intersection(place, other->Require<RectTransform>().worldRect()))) << other->name;
+    }
+}
+
+TEST_F(CarWashTest, EveryControlThatShowsDuringTheWashAnswers) {
+    playtest::TestLevel().Boot(session, 10,
+                               {{"car_wash_active", "true"},
+                                {"car_wash_first_line", "0"},
+                                {"leaderboard_active", "true"},
+                                {"leaderboard_first_level", "0"},
+                                {"battlepass_active", "true"},
+                                {"battlepass_first_level", "0"}});
+    Run("start");
+    // A chest of the run brings the pass's button back to catch it.
+    Reward{RewardType::Chest, 1}.Execute();
+    Run("wait 0.1");
+    EXPECT_TRUE(UiQuery::IsVisible(*UI::GetBattlePassButton()));
+    session.Until([] { return FirstCar().carWasStarted(); }, "the car");
+    // And one that lands once the wash has begun.
+    Reward{RewardType::Chest, 1}.Execute();
+    Run("wait 1");
+
+    for (const Ref<Button>& button : playtest::VisibleButtons()) {
+        EXPECT_TRUE(button->IsInteractable() && playtest::IsReachable(button->node())) << button->node().name;
     }
 }
 

@@ -44,41 +44,78 @@ TEST_F(MenuTest, APressOffTheButtonsStartsTheLevelAndClearsTheMenu) {
     EXPECT_FALSE(ShowsText("Drag to start"));
 }
 
-TEST_F(MenuTest, NoPressOnAnythingTheMenuShowsStartsTheLevel) {
-    const char* const menus[] = {
-        // Below the league's level, with its tile and the Cars button locked.
-        R"(pref int CurrentLevel 2
-           pref int LastWasherUpgradeOfferShownLevel 3)",
-        // With the events, the profile, the wheel, the yard and a booster.
-        R"(remote DailyLoginActive false
-           pref int CurrentLevel 10
-           pref int WonderWheelShownIntroduction 1
-           pref int DoubleWaterAbilityPopupShownOnce 1
-           pref int RainAbilityPopupShownOnce 1
-           pref int LeaderboardTutorialShownOnce 1
-           pref int IsRentalButtonTutorialCompleted 1
-           pref string rentable_cars_json [{"id":0}])",
-    };
-    for (const char* const menu : menus) {
-        Run(fmt::format(R"(remote leaderboard_active true
-            remote leaderboard_first_level 9
-            remote battlepass_active true
-            remote rental_area_enabled true
-            {}
-            boot
-            wait 1)",
-                        menu));
-        for (const Ref<Graphic>& graphic : MenuGraphics()) {
-            if (!graphic) continue;
-            Input::QueuePress(UiQuery::ScreenCenter(graphic->node()));
-            session.Step();
-            Input::QueueRelease(-Screen::Size());
-            session.Step();
-            ASSERT_FALSE(core::GameManager::Instance->LevelStarted) << PathOf(graphic->node());
-        }
-        session.Quit();
+/// A state that the menu can show: what comes before the boot, and after it the lines and boosters that lead there.
+struct MenuState {
+    const char* name;
+    std::string script;
+    std::string afterBoot;
+    std::vector<RewardType> boosters;
+};
+
+void PrintTo(const MenuState& state, std::ostream* out) {
+    *out << state.name;
+}
+
+/// Past every introduction and popup, so that the menu lies open.
+constexpr const char* kEveryIntroductionSeen = R"(remote DailyLoginActive false
+    pref int WonderWheelShownIntroduction 1
+    pref int DoubleWaterAbilityPopupShownOnce 1
+    pref int RainAbilityPopupShownOnce 1
+    pref int LeaderboardTutorialShownOnce 1
+    pref int IsRentalButtonTutorialCompleted 1
+    pref int CleanersPassForceTutorialShown 1)";
+
+class EveryMenuTest : public MenuTest, public testing::WithParamInterface<MenuState> {};
+
+TEST_P(EveryMenuTest, NoPressOnAnythingItShowsStartsTheLevel) {
+    Run(fmt::format(R"(remote leaderboard_active true
+        remote leaderboard_first_level 9
+        remote battlepass_active true
+        remote rental_area_enabled true
+        {}
+        boot)",
+                    GetParam().script));
+    Run(GetParam().afterBoot);
+    for (const RewardType booster : GetParam().boosters) Reward{booster, 10}.Execute();
+    Run("wait 1");
+    for (const Ref<Graphic>& graphic : MenuGraphics()) {
+        if (!graphic) continue;
+        const Vec2 middle = UiQuery::ScreenCenter(graphic->node());
+        while (UiQuery::IsJustVacated(middle)) session.Step();
+        Input::QueuePress(middle);
+        session.Step();
+        Input::QueueRelease(-Screen::Size());
+        session.Step();
+        ASSERT_FALSE(core::GameManager::Instance->LevelStarted) << PathOf(graphic->node());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , EveryMenuTest,
+    testing::Values(MenuState{"LockedLeagueAndYard",
+                              "pref int CurrentLevel 2\npref int LastWasherUpgradeOfferShownLevel 3"},
+                    MenuState{"EventsProfileWheelYardAndABooster",
+                              fmt::format("{}\npref int CurrentLevel 10\npref string rentable_cars_json [{{\"id\":0}}]",
+                                          kEveryIntroductionSeen)},
+                    MenuState{"OffersForTicketsAndAPassToCollect",
+                              fmt::format(R"({}
+                      pref int CurrentLevel 20
+                      pref float SkipTickets 5
+                      pref float Chests 30
+                      pref int PressureUpgradeRejectCount 2)",
+                                          kEveryIntroductionSeen),
+                              "wait 4\ntap Close"},
+                    MenuState{"EveryBoosterTimed",
+                              fmt::format("{}\npref int CurrentLevel 20", kEveryIntroductionSeen),
+                              "",
+                              {RewardType::DoubleWater, RewardType::Rainfall, RewardType::DoublePower,
+                               RewardType::DoubleRange, RewardType::DoubleCleaningPoint}},
+                    MenuState{"TheYardsTutorial", fmt::format(R"({}
+                      pref int IsRentalButtonTutorialCompleted 0
+                      pref int CurrentLevel 10
+                      pref string rentable_cars_json [{{"id":0}}])",
+                                                              kEveryIntroductionSeen)}),
+    [](const testing::TestParamInfo<MenuState>& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, TheTicketBarHiddenUntilTicketsAreBoughtLetsAPressThrough) {
     Run("remote shop_enabled true\nboot\nwait 1");

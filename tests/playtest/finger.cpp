@@ -57,8 +57,15 @@ void TapAt(Session& session, Vec2 point) {
     session.Step();
 }
 
+void TapOnceSettled(Session& session, Vec2 point) {
+    while (UiQuery::IsJustVacated(point)) session.Step();
+    TapAt(session, point);
+}
+
 void Tap(Session& session, std::string_view labelOrName) {
-    if (const Button* button = FindButton(labelOrName)) return TapAt(session, UiQuery::ScreenCenter(button->node()));
+    if (const Button* button = FindButton(labelOrName)) {
+        return TapOnceSettled(session, UiQuery::ScreenCenter(button->node()));
+    }
     const bool exists =
         std::ranges::any_of(VisibleButtons(), [&](const auto& button) { return IsCalled(*button, labelOrName); });
     throw Failure(exists ? "the button is covered" : "no such button is visible");

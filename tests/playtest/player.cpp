@@ -75,7 +75,7 @@ public:
     void Start() {
         for (int tries = 0; tries < kMostStartTries && !IsRunning(); ++tries) {
             ReachMenu();
-            TapAt(session_, Screen::Size() * 0.5f);
+            TapOnceSettled(session_, Screen::Size() * 0.5f);
         }
         if (!IsRunning()) throw Failure("the tap did not start the level");
     }
@@ -183,7 +183,7 @@ private:
             Input::QueueRelease(Input::PointerPosition());
             session_.Step();
         }
-        TapAt(session_, place);
+        TapOnceSettled(session_, place);
     }
 
     Session& session_;

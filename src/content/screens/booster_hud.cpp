@@ -17,8 +17,10 @@ constexpr float kInset = theme::kMargin + 75;
 constexpr float kLowestPlace = 620, kButtonSpacing = 180, kCardSpacing = 160;
 const Vec2 kBoosterButtonSize{140, 140};
 
-runner::AbilityTimer& AddCountdown(Node& timer, const Placement& placement) {
+/// The booster's picture and its countdown, which take a press so that it does not start the run behind them.
+runner::AbilityTimer& AddCountdown(Node& timer, Image& icon, const Placement& placement) {
     const BarParts bar = AddBar(timer, placement, theme::kGood);
+    icon.raycastTarget = bar.track.raycastTarget = true;
     bar.label.fontSize = theme::kSmallestText;
     auto& countdown = timer.SetActive(false).Add<runner::AbilityTimer>();
     countdown.durationCounter = bar.label;
@@ -45,12 +47,12 @@ Kind& AddBoosterButton(Node& hud, AbilityType type, std::string caption, float p
     AddVideoBadge(face.node());
 
     Node& timer = AddRect(root, "Timer");
-    AddImage(timer, "Icon", data.ButtonImage, Placement::At({0, 16}, {116, 116}));
+    Image& icon = AddImage(timer, "Icon", data.ButtonImage, Placement::At({0, 16}, {116, 116}));
     auto& button = root.Add<Kind>();
     button.data = data;
     button.layout = root.Add<CanvasGroup>();
     button.buttonBase = face.node();
-    button.abilityTimer = AddCountdown(timer, Placement::At({0, -60}, {176, 50}));
+    button.abilityTimer = AddCountdown(timer, icon, Placement::At({0, -60}, {176, 50}));
     return button;
 }
 
@@ -63,8 +65,8 @@ void AddBoosterCard(Node& hud, AbilityType type, float place) {
     auto& card = root.Add<runner::AbilityContainer>();
     card.data = data;
     card.layout = root.Add<CanvasGroup>();
-    AddImage(timer, "Icon", data.ButtonImage, Placement::At({0, 6}, {80, 80}));
-    card.abilityTimer = AddCountdown(timer, Placement::At({0, -48}, {146, 42}));
+    Image& icon = AddImage(timer, "Icon", data.ButtonImage, Placement::At({0, 6}, {80, 80}));
+    card.abilityTimer = AddCountdown(timer, icon, Placement::At({0, -48}, {146, 42}));
 }
 
 void AddDoubleWasherBar(Node& hud) {

@@ -14,6 +14,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "runner/player/player_controller.h"
 
 namespace sudsway::events {
 namespace {
@@ -43,6 +44,12 @@ void BattlePassButton::Awake() {
 void BattlePassButton::Start() {
     core::GameManager::OnLevelStarted.Subscribe(this, [this] {
         levelStarted_ = true;
+        Hide();
+    });
+    // The chests have come by the car wash, which leaves the finger free to roam the screen: a Collect that showed
+    // then would not answer it.
+    runner::PlayerController::OnCarWashReached.Subscribe(this, [this] {
+        carWashReached_ = true;
         Hide();
     });
 }
@@ -110,7 +117,7 @@ void BattlePassButton::OnBattlePassReset() {
 
 void BattlePassButton::OnCurrencyUpdated() {
     // In the menu it is the season's reset that changes the chests, and the button has to go on working.
-    if (levelStarted_) {
+    if (levelStarted_ && !carWashReached_) {
         backgroundBar->SetActive(false);
         Show(false);
     }

@@ -11,7 +11,8 @@ class IBattlePass;
 /// Whether the publisher runs the battle pass and the player has come far enough for it.
 bool IsBattlePassAvailable();
 
-/// Opens the pass from the menu and shows how it stands. It hides for the run, and comes back to catch the chests.
+/// Opens the pass from the menu and shows how it stands. It hides for the run, and comes back to catch the chests of
+/// the ending until the car wash.
 class BattlePassButton final : public core::PopupButton {
 public:
     Ref<Image> fillBar, buttonBackground;
@@ -42,7 +43,7 @@ private:
 
     Ref<IBattlePass> activeBattlePass_;
     bool previousCheckHaveAnyCollectable_ = false;
-    bool levelStarted_ = false;
+    bool levelStarted_ = false, carWashReached_ = false;
 };
 
 }  // namespace sudsway::events

@@ -5,6 +5,7 @@
 #include "core/save/player_data.h"
 #include "meta/feedback/toast.h"
 #include "platform/ui/text.h"
+#include "runner/player/player_controller.h"
 
 namespace sudsway::meta {
 
@@ -29,6 +30,8 @@ void ProfileBar::Awake() {
     }
     core::GameManager::OnLevelStarted.Subscribe(this,
                                                 [this] { node().Require<core::DialogButton>().Interactable(false); });
+    // The car wash leaves the finger free to roam the screen, and the picture would not answer it.
+    runner::PlayerController::OnCarWashReached.Subscribe(this, [this] { node().SetActive(false); });
 }
 
 void ProfileBar::Start() {

@@ -18,7 +18,8 @@ struct ProfileImage {
     void Show(const ProfilePicture& picture) const;
 };
 
-/// Shows the profile in the HUD, while the leaderboard runs. Its node has the DialogButton.
+/// Shows the profile in the HUD, while the leaderboard runs, and until a level's car wash. Its node has the
+/// DialogButton.
 class ProfileBar final : public Component {
 public:
     Ref<Text> profileName;

@@ -23,6 +23,7 @@ public:
     void FollowScreen();
 
     PaintBuffers& paintBuffers() { return paintBuffers_; }
+    const PointerRouter& router() const { return router_; }
 
     void Run(Phase phase) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ public:
     static std::vector<Ref<Text>> VisibleTexts();
     /// Whether a press at this point would land on `node` or on something below it.
     static bool Reaches(Vec2 point, const Node& node);
+    /// Whether `node` or something below it would take a press at this point, were nothing over it.
+    static bool Catches(Vec2 point, const Node& node);
+    /// The box around what a UI node covers on the screen; nothing when it lies behind the camera.
+    static std::optional<Rect> ScreenArea(const Node& node);
+    /// Whether a window or button that the last press took has only just gone from this point, so that a press here
+    /// now does nothing: it is the second tap of a double tap on what was there.
+    static bool IsJustVacated(Vec2 point);
     /// False when a canvas group on or above the node locks it.
     static bool IsInteractable(const Node& node);
 };

@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/scene/app.h"
+#include "platform/scene/time.h"
 #include "platform/ui/graphic.h"
 
 namespace sudsway::platform {
@@ -9,6 +10,9 @@ namespace {
 
 /// How far the finger may wander, in canvas units, before a press becomes a drag.
 constexpr float kDragThreshold = 24;
+/// How long after a release a press on the same place is still one of a quick run of taps, aimed at what the first
+/// of them found there.
+constexpr double kTapRunSeconds = 0.4;
 
 template <typename Handler>
 std::vector<Ref<Handler>> HandlersOn(const Node& node) {
@@ -49,8 +53,13 @@ void PointerRouter::Press(const PointerEvent& event) {
     const Graphic* hit = UiQuery::HitTest(event.position);
     // A finger that came down before this came on was aimed at what lay there then, which it now covers.
     if (hit && hit->shownInFrame() > Input::PressFrame()) hit = nullptr;
+    // One that comes down again at once where a window or button has just gone was aimed at that, not at what lay
+    // below it; so is the rest of a quick run of taps, until a moment after the first.
+    const bool fallsThrough = FallsThrough(event.position);
+    if (fallsThrough) hit = nullptr;
     pressed_ = NearestWith<IPointerHandler>(hit);
     dragged_ = NearestWith<IDragHandler>(hit);
+    if (!fallsThrough) lastAim_ = AimOf(hit);
     dragging_ = false;
     pressPosition_ = event.position;
     Send(pressed_, &IPointerHandler::OnPointerDown, event);
@@ -68,6 +77,12 @@ void PointerRouter::Move(const PointerEvent& event) {
 }
 
 void PointerRouter::Release(const PointerEvent& event) {
+    // What a drag scrolled away was not taken from under the finger.
+    if (dragging_) {
+        lastAim_.reset();
+    } else if (lastAim_ && !lastAim_->releasedAt) {
+        lastAim_->releasedAt = Time::Unscaled();
+    }
     const Ref<Node> pressed = std::exchange(pressed_, nullptr), dragged = std::exchange(dragged_, nullptr);
     bool clicked = false;
     if (pressed && !dragging_) {
@@ -83,8 +98,26 @@ void PointerRouter::Release(const PointerEvent& event) {
     if (std::exchange(dragging_, false)) Send(dragged, &IDragHandler::OnEndDrag, event);
 }
 
+std::optional<PointerRouter::Aim> PointerRouter::AimOf(const Graphic* hit) const {
+    if (!hit) return std::nullopt;
+    const Ref<Node> target = pressed_ ? pressed_ : dragged_ ? dragged_ : Ref<Node>(&hit->node());
+    std::optional<Rect> area = UiQuery::ScreenArea(hit->node());
+    if (const auto around = UiQuery::ScreenArea(*target); area && around) {
+        area = Rect{glm::min(area->min, around->min), glm::max(area->max, around->max)};
+    }
+    return area ? std::optional<Aim>(Aim{.target = target, .area = *area}) : std::nullopt;
+}
+
 bool PointerRouter::HasStrayed(Vec2 position) const {
     return glm::distance(position, pressPosition_) > kDragThreshold;
+}
+
+bool PointerRouter::FallsThrough(Vec2 position) const {
+    if (!lastAim_ || !lastAim_->releasedAt || Time::Unscaled() - *lastAim_->releasedAt > kTapRunSeconds ||
+        !lastAim_->area.Contains(position)) {
+        return false;
+    }
+    return !lastAim_->target || !UiQuery::Catches(position, *lastAim_->target);
 }
 
 }  // namespace sudsway::platform

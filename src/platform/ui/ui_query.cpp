@@ -44,14 +44,19 @@ bool Touch(const Rect& a, const Rect& b) {
     return shared.x >= 0 && shared.y >= 0;
 }
 
+std::optional<Rect> BoxOnScreen(const Node& node, const CanvasSpace& space) {
+    const auto outline = Project(AreaOf(node), space.From(node), space);
+    if (!outline) return std::nullopt;
+    Rect box{outline->front(), outline->front()};
+    for (const Vec2& corner : *outline) box = {glm::min(box.min, corner), glm::max(box.max, corner)};
+    return box;
+}
+
 bool IsOnScreen(const Node& node, const UiState& state, const CanvasSpace& space) {
     const Rect box = BoxAround(AreaOf(node), space.From(node));
     if (state.clip && !Touch(box, *state.clip)) return false;
-    const auto outline = Project(AreaOf(node), space.From(node), space);
-    if (!outline) return false;
-    Rect onScreen{outline->front(), outline->front()};
-    for (const Vec2& corner : *outline) onScreen = {glm::min(onScreen.min, corner), glm::max(onScreen.max, corner)};
-    return Touch(onScreen, {Vec2{0}, Screen::Size()});
+    const auto onScreen = BoxOnScreen(node, space);
+    return onScreen && Touch(*onScreen, {Vec2{0}, Screen::Size()});
 }
 
 std::vector<Canvas*> CanvasesBackToFront() {
@@ -82,6 +87,31 @@ Graphic* UiQuery::HitTest(Vec2 point) {
 bool UiQuery::Reaches(Vec2 point, const Node& node) {
     const Graphic* hit = HitTest(point);
     return hit && (&hit->node() == &node || hit->node().IsChildOf(node));
+}
+
+bool UiQuery::Catches(Vec2 point, const Node& node) {
+    for (const Canvas* canvas : CanvasesBackToFront()) {
+        const CanvasSpace space(*canvas);
+        bool caught = false;
+        WalkCanvas(*canvas, space, Seek::Touchable, [&](Component& component, const UiState& state) {
+            const auto* graphic = dynamic_cast<const Graphic*>(&component);
+            if (caught || !graphic || !graphic->raycastTarget) return;
+            if (&graphic->node() != &node && !graphic->node().IsChildOf(node)) return;
+            if (state.clip && !Covers(*state.clip, Mat4{1}, space, point)) return;
+            caught = Covers(graphic->rect().rect(), space.From(graphic->node()), space, point);
+        });
+        if (caught) return true;
+    }
+    return false;
+}
+
+std::optional<Rect> UiQuery::ScreenArea(const Node& node) {
+    const Canvas* canvas = node.GetInParent<Canvas>();
+    return canvas ? BoxOnScreen(node, CanvasSpace(*canvas)) : std::nullopt;
+}
+
+bool UiQuery::IsJustVacated(Vec2 point) {
+    return System::Get<CanvasSystem>().router().FallsThrough(point);
 }
 
 bool UiQuery::IsInteractable(const Node& node) {

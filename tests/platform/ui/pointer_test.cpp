@@ -25,6 +25,8 @@ TEST_F(UiPointer, TheTopmostTargetTakesTheClick) {
 
     nested.receivesInput = false;
     popup.Add<CanvasGroup>().blocksRaycasts = false;
+    // Not at once, when it would be the second tap of a double tap on what has just gone.
+    host.Run(1);
     EXPECT_EQ(Tap(kMiddle), "later");
 
     canvas.Add<CanvasGroup>().interactable = false;
@@ -58,6 +60,52 @@ TEST_F(UiPointer, ATapMadeBeforeAScreenCameOnNeverPressesItsButtons) {
     for (int frame = 0; frame < 4; ++frame) host.Step();
     EXPECT_EQ(std::exchange(clicks, {}), "open");
     EXPECT_EQ(Tap(kMiddle), "skip");
+}
+
+TEST_F(UiPointer, AQuickSecondTapWhereAButtonJustWentDoesNothing) {
+    struct Way {
+        const char* name;
+        void (*vanish)(Button&);
+        /// What a quick tap on the window's other button finds.
+        const char* other;
+    };
+    const Way ways[] = {
+        {"its window closes", [](Button& button) { button.node().parent()->SetActive(false); }, "start"},
+        {"its window lets presses through",
+         [](Button& button) { button.node().parent()->Add<CanvasGroup>().blocksRaycasts = false; }, "start"},
+        {"it is destroyed", [](Button& button) { button.node().Destroy(); }, "other"},
+        {"it shrinks to nothing", [](Button& button) { button.node().SetLocalScale(0); }, "other"},
+    };
+    AddButton(canvas, "start", Placement::Fill());
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Node& window = AddCanvas(5);
+        Button& close = AddButton(window, "close", kSquare);
+        close.OnClick.Subscribe(&close, [&close, &way] { way.vanish(close); });
+        AddButton(window, "other", Placement::At({0, 400}, {200, 200}));
+
+        // A quick run of taps, one a little off the first, and then a quick tap elsewhere.
+        EXPECT_EQ(Tap(kMiddle), "close");
+        host.Run(0.08);
+        EXPECT_EQ(Tap(kMiddle + Vec2{60, -40}), "");
+        host.Run(0.08);
+        EXPECT_EQ(Tap(kMiddle), "");
+        EXPECT_EQ(Tap(kMiddle + Vec2{0, 400}), way.other);
+        host.Run(0.5);
+        EXPECT_EQ(Tap(kMiddle), "start") << "a deliberate tap";
+        window.Destroy();
+        host.Step();
+    }
+
+    // A button that stays takes every tap, and so does a window that comes over it.
+    Button& buy = AddButton(canvas, "buy", kSquare);
+    EXPECT_EQ(Tap(kMiddle), "buy");
+    EXPECT_EQ(Tap(kMiddle), "buy");
+    Node& window = AddCanvas(5).SetActive(false);
+    AddButton(window, "ok", kSquare);
+    buy.OnClick.Subscribe(&buy, [&window] { window.SetActive(true); });
+    EXPECT_EQ(Tap(kMiddle), "buy");
+    EXPECT_EQ(Tap(kMiddle), "ok");
 }
 
 TEST_F(UiPointer, AButtonMayGoWhilePressed) {
@@ -143,6 +191,14 @@ TEST_F(UiScroll, ADragCancelsTheClickAndCoastsToAStop) {
     EXPECT_GT(rested, released + 200);
     host.Run(1);
     EXPECT_EQ(Scrolled(), rested);
+}
+
+TEST_F(UiScroll, AQuickSecondFlingTakesOverFromTheFirst) {
+    host.Step();
+    Drag(kMiddle, kMiddle + Vec2{0, 150}, 5);
+    const float flung = Scrolled();
+    Drag(kMiddle, kMiddle - Vec2{0, 100}, 5);
+    EXPECT_LT(Scrolled(), flung);
 }
 
 TEST_F(UiScroll, TheEndsGiveAndSpringBack) {
