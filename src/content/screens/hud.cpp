@@ -40,10 +40,17 @@ void AddStat(Node& row, meta::Stats type) {
 }
 
 void AddBannerArea(Node& hud) {
-    const Placement bottomEdge{{}, {}, anchor::kBottomLeft, anchor::kBottomRight, anchor::kBottom};
+    const Placement bottomEdge{{},
+                               {0, meta::BannerArea::CalculateBannerHeightAndroid()},
+                               anchor::kBottomLeft,
+                               anchor::kBottomRight,
+                               anchor::kBottom};
     Image& strip = AddImage(hud, "BannerArea", {}, bottomEdge, kBannerColor);
     strip.SetEnabled(false);
     strip.node().Add<meta::BannerArea>();
+    // A press on the banner comes through to the screen beneath it. Here it is held, from the first frame on, or it
+    // would start the run behind.
+    AddImage(strip.node(), "Room", {}, Placement::Fill(), kClear).raycastTarget = true;
 }
 
 }  // namespace

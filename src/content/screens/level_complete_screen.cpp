@@ -11,6 +11,7 @@
 #include "platform/effects/particle_system.h"
 #include "platform/text/numbers.h"
 #include "platform/tween/node_tweens.h"
+#include "platform/ui/canvas.h"
 
 namespace sudsway::content {
 namespace {
@@ -66,7 +67,9 @@ void AddFirstPage(Node& main, LevelCompletePanel& panel) {
     celebration.earnings = AddPill(page, "Earnings", Placement::At({0, -300}, {420, 112}), "coin").label;
     celebration.earnings->color = theme::kMoney;
 
+    // Over the money and the tickets as well, so that a press anywhere on the screen goes on.
     Image& everywhere = AddImage(page, "Continue", {}, Placement::Fill(), kClear);
+    everywhere.node().Add<Canvas>(Canvas::Mode::Overlay, theme::kWalletOrder + 1);
     panel.btnTapToContinue = MakeButton(everywhere);
     panel.txtContinue = AddLabel(page, "Tap to continue", Placement::At({0, -540}, {800, 100}), theme::kButtonText);
 }
