@@ -1,6 +1,7 @@
 #include "ads/ads_manager.h"
 #include "core/flow/game_manager.h"
 #include "meta/game_fixture.h"
+#include "meta/hud/top_bars.h"
 #include "meta/level_complete/animated_multiplier.h"
 #include "meta/level_complete/level_complete_panel.h"
 #include "platform/input/input.h"
@@ -162,6 +163,28 @@ TEST_F(LevelCompleteTest, APressAnywhereOnTheFirstPageGoesOn) {
         Run("until Claim");
         Decline();
         End();
+    }
+}
+
+TEST_F(LevelCompleteTest, TheTicketsStandClearOfBothPages) {
+    for (const auto& [width, height] : kWindows) {
+        session.SetWindow(width, height);
+        Run("remote shop_enabled true\npref float SkipTickets 5\nboot");
+        const Rect tickets = Footprint(Scene::Find<TicketBar>()->node());
+        const std::string window = fmt::format("{} x {}", width, height);
+        const auto expectClear = [&](std::string_view page) {
+            for (const Ref<Graphic>& graphic : ShownGraphics()) {
+                const Rect area = graphic->rect().worldRect();
+                if (!graphic->node().IsChildOf(Panel().node()) || area.size() == Screen::Size()) continue;
+                EXPECT_FALSE(HasArea(Intersection(tickets, area)))
+                    << graphic->node().name << " on the " << page << " page at " << window;
+            }
+        };
+        End();
+        expectClear("first");
+        Run("tap Continue\nuntil Claim\nwait 2");
+        expectClear("second");
+        session.Quit();
     }
 }
 

@@ -1,10 +1,12 @@
 #include "content/scenes/yard_hints.h"
 #include "core/save/save_load_system.h"
 #include "meta/car_fixture.h"
+#include "meta/hud/top_bars.h"
 #include "meta/rental/camera_scroll.h"
 #include "meta/rental/rental_area_button.h"
 #include "meta/rental/rental_area_manager.h"
 #include "meta/tutorial/ui_highlighter.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/storage/prefs_store.h"
@@ -22,6 +24,17 @@ using core::PlayerData;
 using playtest::ShowsText;
 
 constexpr std::string_view kDirtyCar = R"([{"id":0,"isDirty":true}])";
+
+/// What a node of a canvas in the world covers of the screen.
+Rect ScreenBox(const Node& node) {
+    const CanvasSpace space(*node.GetInParent<Canvas>());
+    Rect box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    for (const Vec2 corner : CornersOf(node.Require<RectTransform>().rect())) {
+        const Vec2 point = space.ToScreen(space.From(node) * Vec4(corner, 0, 1)).value_or(-Screen::Size());
+        box = {glm::min(box.min, point), glm::max(box.max, point)};
+    }
+    return box;
+}
 
 class RentalTest : public CarTest {
 protected:
@@ -184,6 +197,19 @@ TEST_F(RentalTest, ANotificationsBannerCoversNoButtonAndIsSoonGone) {
     }
     Run("wait 3");
     EXPECT_FALSE(ShowsText("back from work"));
+}
+
+TEST_F(RentalTest, TheHintsStandClearOfTheTickets) {
+    for (const auto& [width, height] : kWindows) {
+        session.SetWindow(width, height);
+        OpenYard(R"([{"id":0}])", "remote shop_enabled true\npref float SkipTickets 5");
+        ASSERT_TRUE(ShowsText("Rent out your car"));
+        const Rect tickets = Footprint(Scene::Find<TicketBar>()->node());
+        // The others stand as high over their cards.
+        const Rect hint = ScreenBox(*Scene::Find<content::YardHints>()->rentHint->Find("Tile"));
+        EXPECT_FALSE(HasArea(Intersection(tickets, hint))) << width << " x " << height;
+        session.Quit();
+    }
 }
 
 TEST_F(RentalTest, UpgradesAreSavedWithTheirPriceAndChangeTheLookAndTheRent) {
