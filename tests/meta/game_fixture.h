@@ -3,11 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "core/save/player_data.h"
+#include "platform/ui/rect_transform.h"
 #include "playtest/finger.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
 
 namespace sudsway::meta {
+
+/// A window of the shortest picture, and one of a tall phone's.
+inline constexpr std::pair<int, int> kWindows[] = {{540, 960}, {1080, 2340}};
+
+/// What a node on a canvas over the screen covers of it, with its branches.
+inline Rect Footprint(const Node& node) {
+    Rect area = node.Require<RectTransform>().worldRect();
+    for (const Node* child : node.children()) {
+        if (!child->activeInHierarchy() || !child->Get<RectTransform>()) continue;
+        const Rect inner = Footprint(*child);
+        area = {glm::min(area.min, inner.min), glm::max(area.max, inner.max)};
+    }
+    return area;
+}
 
 /// The whole game, driven by script lines. A line that does not hold fails the test.
 class GameTest : public testing::Test {

@@ -1,9 +1,16 @@
 #include "ads/ads_manager.h"
 #include "core/flow/game_manager.h"
 #include "meta/game_fixture.h"
+#include "meta/hud/top_bars.h"
 #include "meta/level_complete/animated_multiplier.h"
 #include "meta/level_complete/level_complete_panel.h"
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_tree.h"
 #include "runner/player/player_controller.h"
 
 namespace sudsway::meta {
@@ -11,15 +18,31 @@ namespace {
 
 using core::PlayerData;
 
+/// What shows over the screen, whichever screen it is on.
+std::vector<Ref<Graphic>> ShownGraphics() {
+    std::vector<Ref<Graphic>> graphics = Scene::FindAll<Graphic>();
+    std::erase_if(graphics, [](const Ref<Graphic>& graphic) {
+        const Canvas* canvas = graphic->node().GetInParent<Canvas>();
+        return !graphic->isActiveAndEnabled() || graphic->color.a <= 0 || !canvas || canvas->isInWorld() ||
+               !UiQuery::IsVisible(graphic->node());
+    });
+    return graphics;
+}
+
 class LevelCompleteTest : public GameTest {
 protected:
-    /// Ends a level that earned `earned`, and goes on to where the arrow swings.
-    void Finish(float earned = 25) {
+    /// Ends a level that earned `earned`, and waits on the first page.
+    void End(float earned = 25) {
         Run("start");
         *PlayerData::LevelEarnedMoney = earned;
         runner::PlayerController::OnEndingFinishReached.Raise(nullptr);
         core::GameManager::LevelCompleted();
-        Run("until Tap to continue\ntap Continue\nuntil Claim\nwait 0.5");
+        Run("until Tap to continue\nwait 0.6");
+    }
+    /// And goes on to where the arrow swings.
+    void Finish(float earned = 25) {
+        End(earned);
+        Run("tap Continue\nuntil Claim\nwait 0.5");
     }
 
     void Decline() { Run("until No thanks\nwait 0.3\ntap Decline\nuntil Drag to start\nwait 1"); }
@@ -109,6 +132,60 @@ TEST_F(LevelCompleteTest, TheHoseBarRestsAfterADeclineAndAtTheLastHose) {
     Run("pref int HoseSkinLevel 99\nrestart");
     Finish();
     EXPECT_FALSE(playtest::ShowsText("%"));
+}
+
+TEST_F(LevelCompleteTest, APressAnywhereOnTheFirstPageGoesOn) {
+    Run("remote shop_enabled true\npref float SkipTickets 5\nads fill\nboot");
+    // The money, the tickets and the ad's banner come over the page, and do as the page does.
+    const std::pair<std::string_view, std::string_view> overPage[] = {
+        {"Wallet", "MoneyBar"}, {"Wallet", "TicketBar"}, {"Banner", "Strip"}};
+    const auto find = [](std::string_view screen, std::string_view name) {
+        const Node* holder = Scene::Current().root().Find(screen);
+        return holder ? holder->Find(name) : nullptr;
+    };
+
+    End();
+    for (const auto& [screen, name] : overPage) {
+        const Node* node = find(screen, name);
+        ASSERT_TRUE(node && UiQuery::IsVisible(*node)) << name;
+    }
+    const Node& onward = Panel().btnTapToContinue->node();
+    for (const Ref<Graphic>& graphic : ShownGraphics()) {
+        EXPECT_TRUE(UiQuery::Reaches(UiQuery::ScreenCenter(graphic->node()), onward)) << graphic->node().name;
+    }
+    for (const auto& [screen, name] : overPage) {
+        const Vec2 at = UiQuery::ScreenCenter(*find(screen, name));
+        Input::QueuePress(at);
+        session.Step();
+        Input::QueueRelease(at);
+        session.Step();
+        EXPECT_FALSE(Panel().btnTapToContinue->node().activeSelf()) << name;
+        Run("until Claim");
+        Decline();
+        End();
+    }
+}
+
+TEST_F(LevelCompleteTest, TheTicketsStandClearOfBothPages) {
+    for (const auto& [width, height] : kWindows) {
+        session.SetWindow(width, height);
+        Run("remote shop_enabled true\npref float SkipTickets 5\nboot");
+        const Rect tickets = Footprint(Scene::Find<TicketBar>()->node());
+        const std::string window = fmt::format("{} x {}", width, height);
+        const auto expectClear = [&](std::string_view page) {
+            for (const Ref<Graphic>& graphic : ShownGraphics()) {
+                const Rect area = graphic->rect().worldRect();
+                if (!graphic->node().IsChildOf(Panel().node()) || area.size() == Screen::Size()) continue;
+                EXPECT_FALSE(HasArea(Intersection(tickets, area)))
+                    << graphic->node().name << " on the " << page << " page at " << window;
+            }
+        };
+        End();
+        expectClear("first");
+        Run("tap Continue\nuntil Claim\nwait 2");
+        expectClear("second");
+        session.Quit();
+    }
 }
 
 TEST_F(LevelCompleteTest, TheTicketWindowEndsAfterItsLevels) {

@@ -1,15 +1,19 @@
 #include "content/scenes/yard_hints.h"
+#include "content/screens/dialogs/notification_banner.h"
 #include "core/save/save_load_system.h"
 #include "meta/car_fixture.h"
+#include "meta/hud/top_bars.h"
 #include "meta/rental/camera_scroll.h"
 #include "meta/rental/rental_area_button.h"
 #include "meta/rental/rental_area_manager.h"
 #include "meta/tutorial/ui_highlighter.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/storage/prefs_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tree.h"
@@ -22,6 +26,22 @@ using core::PlayerData;
 using playtest::ShowsText;
 
 constexpr std::string_view kDirtyCar = R"([{"id":0,"isDirty":true}])";
+
+bool IsInWorld(const Node& node) {
+    const auto* canvas = node.GetInParent<Canvas>();
+    return canvas && canvas->isInWorld();
+}
+
+/// What a node of a canvas in the world covers of the screen.
+Rect ScreenBox(const Node& node) {
+    const CanvasSpace space(*node.GetInParent<Canvas>());
+    Rect box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    for (const Vec2 corner : CornersOf(node.Require<RectTransform>().rect())) {
+        const Vec2 point = space.ToScreen(space.From(node) * Vec4(corner, 0, 1)).value_or(-Screen::Size());
+        box = {glm::min(box.min, point), glm::max(box.max, point)};
+    }
+    return box;
+}
 
 class RentalTest : public CarTest {
 protected:
@@ -174,21 +194,86 @@ TEST_F(RentalTest, ANotificationsBannerCoversNoButtonAndIsSoonGone) {
     const auto title = std::ranges::find_if(shown, [](const Ref<Text>& text) { return text->text.ends_with("work!"); });
     ASSERT_NE(title, shown.end());
     const Rect banner = (*title)->node().parent()->Require<RectTransform>().worldRect();
-    const auto isInWorld = [](const Node& node) {
-        for (const Node* above = &node; above; above = above->parent()) {
-            if (const auto* canvas = above->Get<Canvas>()) return canvas->isInWorld();
-        }
-        return false;
-    };
     for (const Ref<Button>& button : playtest::VisibleButtons()) {
         const Node& node = button->node();
-        const bool inWorld = isInWorld(node);
-        EXPECT_FALSE(inWorld ? banner.Contains(UiQuery::ScreenCenter(node))
-                             : HasArea(Intersection(banner, node.Require<RectTransform>().worldRect())))
+        EXPECT_FALSE(IsInWorld(node) ? banner.Contains(UiQuery::ScreenCenter(node))
+                                     : HasArea(Intersection(banner, node.Require<RectTransform>().worldRect())))
             << node.name;
     }
     Run("wait 3");
     EXPECT_FALSE(ShowsText("back from work"));
+}
+
+TEST_F(RentalTest, ANotificationsBannerLeavesEveryWindowItsTitleAndItsButtons) {
+    // The yard, a window that is often up when a car comes back, and the tallest windows.
+    const char* const screens[] = {
+        R"(remote rental_area_enabled true
+           pref string rentable_cars_json [{"id":0}]
+           pref int CurrentLevel 1
+           boot
+           tap Rental
+           until Rental Yard)",
+        "remote DailyLoginActive false\npref int CurrentLevel 6\nads fill\nboot\nuntil New Hands",
+        "remote daily_login_cooldown 1\npref int CurrentLevel 1\nboot\nuntil Daily Rewards",
+        R"(remote DailyLoginActive false
+           remote battlepass_first_level 2
+           pref int CurrentLevel 1
+           pref int CleanersPassForceTutorialShown 1
+           boot
+           tap Pass)",
+        R"(remote DailyLoginActive false
+           remote leaderboard_active true
+           remote leaderboard_first_level 2
+           pref int CurrentLevel 1
+           pref int LeaderboardTutorialShownOnce 1
+           boot
+           tap League)",
+    };
+    for (const auto& [width, height] : kWindows) {
+        for (const char* const screen : screens) {
+            playtest::Session game({.width = width, .height = height});
+            // Long enough for a window's close button to come.
+            playtest::RunScript(game, fmt::format("{}\nwait 2.5", screen));
+            content::ShowNotificationBanner({.title = "One of your rental car is back from work!",
+                                             .body = "Your rental car is back, collect your money now."});
+            game.Wait(0.5);
+            const auto shown = UiQuery::VisibleTexts();
+            const auto title = std::ranges::find(shown, "One of your rental car is back from work!",
+                                                 [](const Ref<Text>& text) { return text->text; });
+            ASSERT_NE(title, shown.end());
+            const Node& banner = *(*title)->node().parent();
+            const Rect place = banner.Require<RectTransform>().worldRect();
+            const Node* adStrip = Scene::Current().root().Find("Strip");
+            const auto covers = [&](const Node& node) {
+                if (node.IsChildOf(banner) || (adStrip && node.IsChildOf(*adStrip))) return false;
+                return IsInWorld(node) ? place.Contains(UiQuery::ScreenCenter(node))
+                                       : HasArea(Intersection(place, node.Require<RectTransform>().worldRect()));
+            };
+            const std::string where = fmt::format(" at {} x {} over\n{}", width, height, screen);
+            for (const Ref<Button>& button : playtest::VisibleButtons()) {
+                EXPECT_FALSE(covers(button->node())) << button->node().name << where;
+            }
+            for (const Ref<Text>& text : shown) EXPECT_FALSE(covers(text->node())) << text->text << where;
+            for (const Ref<Image>& image : Scene::FindAll<Image>()) {
+                const bool ribbon = image->node().name == "Ribbon" && UiQuery::IsVisible(image->node());
+                EXPECT_FALSE(ribbon && covers(image->node())) << where;
+            }
+            game.Quit();
+        }
+    }
+}
+
+TEST_F(RentalTest, TheHintsStandClearOfTheTickets) {
+    for (const auto& [width, height] : kWindows) {
+        session.SetWindow(width, height);
+        OpenYard(R"([{"id":0}])", "remote shop_enabled true\npref float SkipTickets 5");
+        ASSERT_TRUE(ShowsText("Rent out your car"));
+        const Rect tickets = Footprint(Scene::Find<TicketBar>()->node());
+        // The others stand as high over their cards.
+        const Rect hint = ScreenBox(*Scene::Find<content::YardHints>()->rentHint->Find("Tile"));
+        EXPECT_FALSE(HasArea(Intersection(tickets, hint))) << width << " x " << height;
+        session.Quit();
+    }
 }
 
 TEST_F(RentalTest, UpgradesAreSavedWithTheirPriceAndChangeTheLookAndTheRent) {

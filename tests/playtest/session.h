@@ -55,6 +55,11 @@ public:
     void SetFromNotification(bool tapped) { game_.fromNotification = tapped; }
     /// The level scene plays this level text from now on.
     void SetLevelText(std::string text);
+    /// The size in pixels of the window of the runs that are not made yet.
+    void SetWindow(int width, int height) {
+        options_.width = width;
+        options_.height = height;
+    }
 
     /// The App, which exists from the first use on, started or not.
     App& app();

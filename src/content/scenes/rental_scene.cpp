@@ -33,8 +33,9 @@ namespace {
 using meta::CameraScroll;
 using meta::RentalAreaManager;
 
-/// At this slant both rows of spots come to the middle of the picture.
-const Vec3 kCameraPosition{-CameraScroll::kTargetSpacing, 19, -35.7f}, kCameraPose{19.5f, 25, 0};
+/// At this slant both rows of spots come to the middle of the picture, and a card's hint keeps clear of the wallet in
+/// the shortest window.
+const Vec3 kCameraPosition{-CameraScroll::kTargetSpacing, 19, -35.7f}, kCameraPose{18.5f, 25, 0};
 constexpr float kFieldOfView = 32;
 /// As the cards' own, so that a hint is as wide as the card below it.
 constexpr float kHintScale = 0.0118f;

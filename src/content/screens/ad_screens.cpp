@@ -70,8 +70,8 @@ void BuildBannerStrip(Node& root) {
                            .anchorMin = anchor::kBottomLeft,
                            .anchorMax = anchor::kBottomRight,
                            .pivot = anchor::kBottom};
+    // Only a picture of where the banner goes: a press on it is one on the screen beneath, which keeps room for it.
     Image& strip = AddImage(AddScreen(root, "Screen", kBannerOrder), "Strip", {}, bottom, kBannerColor);
-    strip.raycastTarget = true;
     AddImage(strip.node(), "Edge", {}, {{}, {0, 6}, anchor::kTopLeft, anchor::kTopRight, anchor::kTop},
              theme::kDisabled);
 

@@ -14,7 +14,9 @@ namespace {
 /// The middle of the top row, from the top edge.
 constexpr float kTopRowY = -100;
 constexpr float kStatRowY = -204;
+constexpr float kBelowStatsY = -296;
 const Vec2 kStatSize{230, 60};
+const Vec2 kTicketPillSize{200, 72};
 
 void AddLevelBar(Node& hud) {
     Image& tile = AddTile(hud, "LevelBar", Placement::At({0, kTopRowY - 4}, {330, 116}, anchor::kTop), theme::kHeader);
@@ -40,15 +42,22 @@ void AddStat(Node& row, meta::Stats type) {
 }
 
 void AddBannerArea(Node& hud) {
-    const Placement bottomEdge{{}, {}, anchor::kBottomLeft, anchor::kBottomRight, anchor::kBottom};
+    const Placement bottomEdge{{},
+                               {0, meta::BannerArea::CalculateBannerHeightAndroid()},
+                               anchor::kBottomLeft,
+                               anchor::kBottomRight,
+                               anchor::kBottom};
     Image& strip = AddImage(hud, "BannerArea", {}, bottomEdge, kBannerColor);
     strip.SetEnabled(false);
     strip.node().Add<meta::BannerArea>();
+    // A press on the banner comes through to the screen beneath it. Here it is held, from the first frame on, or it
+    // would start the run behind.
+    AddImage(strip.node(), "Room", {}, Placement::Fill(), kClear).raycastTarget = true;
 }
 
 }  // namespace
 
-void AddWallet(Node& scene, meta::UI& ui) {
+void AddWallet(Node& scene, meta::UI& ui, TicketRow row) {
     Node& wallet = AddScreen(scene, "Wallet", theme::kWalletOrder);
     const float x = -theme::kMargin - theme::kPillSize.x / 2;
 
@@ -58,8 +67,9 @@ void AddWallet(Node& scene, meta::UI& ui) {
     money.node().Add<meta::MoneyBar>().txtMoney = money.label;
     ui.moneyBar = money.node();
 
+    const float ticketY = row == TicketRow::UnderStats ? kBelowStatsY : kStatRowY;
     const PillParts tickets =
-        AddPill(wallet, "TicketBar", Placement::At({-140, -296}, {200, 72}, anchor::kTopRight), "ticket");
+        AddPill(wallet, "TicketBar", Placement::At({-140, ticketY}, kTicketPillSize, anchor::kTopRight), "ticket");
     tickets.face.raycastTarget = tickets.icon.raycastTarget = true;
     tickets.node().Add<CanvasGroup>();
     tickets.node().Add<meta::TicketBar>().txtTicket = tickets.label;
@@ -71,7 +81,7 @@ Node& AddHud(Node& scene, meta::UI& ui) {
     hud.Add<meta::SaveWarning>();
     ui.canvas = hud;
     AddBannerArea(hud);
-    AddWallet(scene, ui);
+    AddWallet(scene, ui, TicketRow::UnderStats);
 
     Node& duringRun = AddRect(hud, "ButtonCanvas");
     duringRun.Add<meta::ButtonCanvas>();

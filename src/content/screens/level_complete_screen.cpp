@@ -11,6 +11,7 @@
 #include "platform/effects/particle_system.h"
 #include "platform/text/numbers.h"
 #include "platform/tween/node_tweens.h"
+#include "platform/ui/canvas.h"
 
 namespace sudsway::content {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 using meta::LevelCompletePanel;
 
 constexpr float kEndingDim = 0.88f;
+constexpr float kFirstPageDrop = 120;
 
 /// Opens the first page with a cheer, and shows what the level earned.
 class Celebration final : public Component {
@@ -58,17 +60,21 @@ void AddFirstPage(Node& main, LevelCompletePanel& panel) {
     panel.innerLayout1 = page.Add<CanvasGroup>();
     auto& celebration = page.Add<Celebration>();
 
-    AddRays(page, Placement::At({0, 60}, {940, 940}));
-    AddConfetti(page);
-    celebration.trophy = AddIcon(page, "trophy", Placement::At({0, 60}, {460, 460})).node();
-    panel.txtLevel = AddRibbon(AddRect(page, "Title", Placement::At({0, 620}, {})), "", 720);
-    AddLabel(page, "Complete!", Placement::At({0, 460}, {900, 150}), theme::kHugeText);
-    celebration.earnings = AddPill(page, "Earnings", Placement::At({0, -300}, {420, 112}), "coin").label;
+    // Low enough that the title clears the tickets under the money, in the shortest window too.
+    Node& middle = AddRect(page, "Middle", Placement::At({0, -kFirstPageDrop}, {}));
+    AddRays(middle, Placement::At({0, 60}, {940, 940}));
+    AddConfetti(middle);
+    celebration.trophy = AddIcon(middle, "trophy", Placement::At({0, 60}, {460, 460})).node();
+    panel.txtLevel = AddRibbon(AddRect(middle, "Title", Placement::At({0, 620}, {})), "", 720);
+    AddLabel(middle, "Complete!", Placement::At({0, 460}, {900, 150}), theme::kHugeText);
+    celebration.earnings = AddPill(middle, "Earnings", Placement::At({0, -300}, {420, 112}), "coin").label;
     celebration.earnings->color = theme::kMoney;
 
+    // Over the money and the tickets as well, so that a press anywhere on the screen goes on.
     Image& everywhere = AddImage(page, "Continue", {}, Placement::Fill(), kClear);
+    everywhere.node().Add<Canvas>(Canvas::Mode::Overlay, theme::kWalletOrder + 1);
     panel.btnTapToContinue = MakeButton(everywhere);
-    panel.txtContinue = AddLabel(page, "Tap to continue", Placement::At({0, -540}, {800, 100}), theme::kButtonText);
+    panel.txtContinue = AddLabel(middle, "Tap to continue", Placement::At({0, -540}, {800, 100}), theme::kButtonText);
 }
 
 /// It ends at 0.4 of its size, so its letters are large.

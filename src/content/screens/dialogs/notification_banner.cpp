@@ -2,28 +2,29 @@
 
 #include "content/screens/kit/kit.h"
 #include "platform/services/local/local_notifications.h"
+#include "platform/services/local/recording_ad_mediation.h"
 
 namespace sudsway::content {
 namespace {
 
-/// Under the row of buttons at the top and above the buttons down the sides, and to the right of the profile: the
-/// banner covers nothing that can be pressed.
-const Vec2 kSize{820, 170};
-constexpr float kTop = 190;
-constexpr float kShownY = -kTop - 85, kDropFrom = kShownY + 40;
+/// Over the strip along the bottom edge that the ad banner has, where no screen puts a button, a title or a window of
+/// its own: there the banner covers nothing of the game's. It stands clear of the strip's right end, which may hold the
+/// testers' button.
+const Vec2 kSize{820, 150};
+constexpr float kShownY = RecordingAdMediation::kBannerHeight / 2, kRiseFrom = kShownY - 40;
 constexpr float kSlideSeconds = 0.25f;
 
 void BuildBanner(Node& root, const Notification& notification) {
     Node& screen = AddScreen(root, "Notification", theme::kDeviceDialogOrder);
-    const float x = -theme::kMargin - kSize.x / 2;
-    Image& banner = AddTile(screen, "Banner", Placement::At({x, kDropFrom}, kSize, anchor::kTopRight), kWhite);
+    const float x = theme::kMargin + kSize.x / 2;
+    Image& banner = AddTile(screen, "Banner", Placement::At({x, kRiseFrom}, kSize, anchor::kBottomLeft), kWhite);
     auto& fade = banner.node().Add<CanvasGroup>();
     fade.alpha = 0;
     fade.SetInteractive(false);
-    AddIcon(banner.node(), "drop", Placement::At({80, 0}, {100, 100}, anchor::kLeft));
-    Text& title = AddPanelLabel(banner.node(), notification.title, Placement::At({60, 46}, {640, 50}), 38);
+    AddIcon(banner.node(), "drop", Placement::At({76, 0}, {90, 90}, anchor::kLeft));
+    Text& title = AddPanelLabel(banner.node(), notification.title, Placement::At({60, 38}, {640, 46}), 38);
     Text& body =
-        AddParagraph(banner.node(), notification.body, Placement::At({60, -26}, {640, 82}), theme::kSmallestText);
+        AddParagraph(banner.node(), notification.body, Placement::At({60, -24}, {640, 72}), theme::kSmallestText);
     title.alignment = body.alignment = anchor::kLeft;
     title.color = theme::kHeader;
 
