@@ -3,11 +3,17 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/math.h"
+
 namespace sudsway::platform {
 
 std::int64_t SystemClock::UnixMilliseconds() const {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t ManualClock::UnixMilliseconds() const {
+    return TruncateToInt64(unixSeconds * 1000);
 }
 
 int SystemClock::UtcOffsetSeconds(std::int64_t unixSeconds) const {

@@ -29,7 +29,7 @@ public:
     double unixSeconds = 1773144000;
     int utcOffsetSeconds = 0;
 
-    std::int64_t UnixMilliseconds() const override { return static_cast<std::int64_t>(unixSeconds * 1000); }
+    std::int64_t UnixMilliseconds() const override;
     int UtcOffsetSeconds(std::int64_t) const override { return utcOffsetSeconds; }
 };
 

@@ -84,6 +84,14 @@ TEST(DateTime, CalendarArithmeticCarriesAndSaturates) {
     EXPECT_EQ(FormatClock(TimeSpan::FromHours(26.5)), "02:30:00");
 }
 
+TEST(DateTime, AClockSetBeyondTheCalendarReadsAsItsEnds) {
+    test::TestApp t;
+    t.clock->unixSeconds = 1e300;
+    EXPECT_EQ(FormatRoundTrip(DateTime::UtcNow()), "9999-12-31T23:59:59.9999999");
+    t.clock->unixSeconds = -1e300;
+    EXPECT_EQ(DateTime::UtcNow(), DateTime());
+}
+
 TEST(DateTime, WritesAndReadsZones) {
     test::TestApp t;
     t.clock->utcOffsetSeconds = -12600;
