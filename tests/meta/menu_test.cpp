@@ -9,6 +9,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer.h"
+#include "platform/ui/text.h"
 
 namespace sudsway::meta {
 namespace {
@@ -25,11 +26,23 @@ std::vector<Ref<Graphic>> MenuGraphics() {
     std::vector<Ref<Graphic>> graphics = Scene::FindAll<Graphic>();
     std::erase_if(graphics, [](const Ref<Graphic>& graphic) {
         const Canvas* canvas = graphic->node().GetInParent<Canvas>();
-        return !graphic->isActiveAndEnabled() || graphic->color.a <= 0 || !canvas || canvas->isInWorld() ||
-               canvas->rootCanvas().sortingOrder < 0 || !UiQuery::IsVisible(graphic->node()) ||
+        const auto* text = dynamic_cast<const Text*>(graphic.get());
+        return !graphic->isActiveAndEnabled() || graphic->color.a <= 0 || (text && text->text.empty()) || !canvas ||
+               canvas->isInWorld() || canvas->rootCanvas().sortingOrder < 0 || !UiQuery::IsVisible(graphic->node()) ||
                PathOf(graphic->node()).find("/SwipeHint") != std::string::npos;
     });
     return graphics;
+}
+
+/// Its middle, and points near its edges, where a part that stands out over what lies beneath may be pressed.
+std::vector<Vec2> PointsOn(const Graphic& graphic) {
+    const auto area = UiQuery::ScreenArea(graphic.node());
+    if (!area) return {};
+    std::vector<Vec2> points;
+    for (const float x : {0.2f, 0.5f, 0.8f}) {
+        for (const float y : {0.2f, 0.5f, 0.8f}) points.push_back(glm::mix(area->min, area->max, Vec2{x, y}));
+    }
+    return points;
 }
 
 TEST_F(MenuTest, APressOffTheButtonsStartsTheLevelAndClearsTheMenu) {
@@ -79,14 +92,15 @@ TEST_P(EveryMenuTest, NoPressOnAnythingItShowsStartsTheLevel) {
     for (const RewardType booster : GetParam().boosters) Reward{booster, 10}.Execute();
     Run("wait 1");
     for (const Ref<Graphic>& graphic : MenuGraphics()) {
-        if (!graphic) continue;
-        const Vec2 middle = UiQuery::ScreenCenter(graphic->node());
-        while (UiQuery::IsJustVacated(middle)) session.Step();
-        Input::QueuePress(middle);
-        session.Step();
-        Input::QueueRelease(-Screen::Size());
-        session.Step();
-        ASSERT_FALSE(core::GameManager::Instance->LevelStarted) << PathOf(graphic->node());
+        for (const Vec2 point : graphic ? PointsOn(*graphic) : std::vector<Vec2>{}) {
+            while (UiQuery::IsJustVacated(point)) session.Step();
+            Input::QueuePress(point);
+            session.Step();
+            Input::QueueRelease(-Screen::Size());
+            session.Step();
+            ASSERT_FALSE(core::GameManager::Instance->LevelStarted)
+                << PathOf(graphic->node()) << " at " << point.x << ", " << point.y;
+        }
     }
 }
 
@@ -105,6 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
                       pref int PressureUpgradeRejectCount 2)",
                                           kEveryIntroductionSeen),
                               "wait 4\ntap Close"},
+                    MenuState{"EveryCardForATicket", fmt::format(R"({}
+                      remote shop_enabled true
+                      pref int CurrentLevel 20
+                      pref float SkipTickets 1
+                      pref float Money 0)",
+                                                                 kEveryIntroductionSeen)},
                     MenuState{"EveryBoosterTimed",
                               fmt::format("{}\npref int CurrentLevel 20", kEveryIntroductionSeen),
                               "",

@@ -20,7 +20,10 @@ const Vec2 kButtonSlotSize{160, 170};
 constexpr float kHeadHeight = 300;
 
 Text& AddTierStar(Node& parent, const Placement& placement) {
-    Node& star = AddIcon(parent, "star", placement).node();
+    Image& icon = AddIcon(parent, "star", placement);
+    // It stands out over the corner of what it marks, and a press on it is one on that.
+    icon.raycastTarget = true;
+    Node& star = icon.node();
     const Vec2 size = placement.size;
     return AddLabel(star, "", Placement::At({0, -size.y * 0.04f}, size * 0.56f), size.y * 0.42f);
 }

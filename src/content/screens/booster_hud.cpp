@@ -31,6 +31,8 @@ runner::AbilityTimer& AddCountdown(Node& timer, Image& icon, const Placement& pl
 void AddVideoBadge(Node& button) {
     auto& badge = button.Add<meta::RewardedImage>();
     badge.imgRewarded = AddIcon(button, "video", Placement::At({8, -14}, {64, 64}, anchor::kTopLeft));
+    // It stands out over the button's corner, and a press on it is one on the button.
+    badge.imgRewarded->raycastTarget = true;
     badge.rewardedSprite = badge.imgRewarded->sprite;
     badge.skipTicketSprite = Sprite::Icon("ticket");
 }

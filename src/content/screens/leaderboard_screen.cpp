@@ -126,6 +126,8 @@ void AddFaces(events::LeaderboardButton& button) {
     button.rankNo = AddLabel(active, "", Placement::At({0, -34}, {140, 54}));
     const PillParts points = AddPill(active, "Points", Placement::At({8, -94}, {150, 52}), "clean_point");
     button.scoreCount = points.label;
+    // It stands out below the tile, and a press on it is one on the button.
+    points.face.raycastTarget = true;
     const Sprite arrow = Sprite::Svg(R"(<svg width="56" height="56" viewBox="0 0 56 56">
         <path d="M28 7L51 47H5Z" fill="#fff" stroke="#000" stroke-width="6" stroke-linejoin="round"/></svg>)");
     button.rankArrow = AddImage(active, "Arrow", arrow, Placement::At({-80, -34}, {46, 46}));

@@ -22,25 +22,34 @@ void Tighten(const ButtonParts& parts) {
     parts.label.fontSize = 52;
 }
 
+const Vec2 kTagSize{150, 42};
+/// From the middle of the offer's button: the price stands below it, and the levels that it gives above the card.
+constexpr float kPriceTagY = -58, kLevelTagY = 200;
+
 Text& AddTag(Node& parent, Vec2 position, Color color) {
-    Node& tag = AddImage(parent, "Tag", skin::Rounded(21), Placement::At(position, {150, 42}), color).node();
+    Node& tag = AddImage(parent, "Tag", skin::Rounded(21), Placement::At(position, kTagSize), color).node();
     return AddLabel(tag, "", Placement::Fill({10, 0}), theme::kSmallestText);
 }
 
 void AddRewardedOffer(Node& card, meta::UpgradeButton& upgrade) {
     Node& offer = AddRect(card, "RewardedOffer", kBuyPlace).SetActive(false);
     upgrade.rewardedOffer = offer;
+    // The tags stand out over the card's edges, and a press on them is one on the card; it lies behind the button,
+    // which keeps the part that a tag covers.
+    const float low = kPriceTagY - kTagSize.y / 2, high = kLevelTagY + kTagSize.y / 2;
+    AddImage(offer, "Room", {}, Placement::At({0, (low + high) / 2}, {kBuySize.x, high - low}), kClear).raycastTarget =
+        true;
     const ButtonParts video =
         AddVideoButton(offer, "Video " + upgrade.data->Title, Placement::At({}, kBuySize), "Free");
     Tighten(video);
     upgrade.btnRw = video.button;
 
-    Text& price = AddTag(offer, {0, -58}, theme::kInk);
+    Text& price = AddTag(offer, {0, kPriceTagY}, theme::kInk);
     price.rect().Place(Placement::At({14, 0}, {104, 42}));
     AddIcon(*price.node().parent(), "coin", Placement::At({22, 0}, {38, 38}, anchor::kLeft));
     upgrade.txtCoveredPrice = price;
 
-    upgrade.txtLevelPerRewardedUpgrade = AddTag(offer, {0, 200}, theme::kRare);
+    upgrade.txtLevelPerRewardedUpgrade = AddTag(offer, {0, kLevelTagY}, theme::kRare);
     upgrade.levelPerRewardedUpgradeBar = upgrade.txtLevelPerRewardedUpgrade->node().parent();
 }
 
@@ -62,7 +71,8 @@ void AddUpgradeCard(Node& row, meta::UpgradeData& track, std::string_view icon, 
     auto& upgrade = root.Add<meta::UpgradeButton>();
     upgrade.data = track;
 
-    AddIcon(root, icon, Placement::At({40, -26}, {92, 92}, anchor::kTopLeft));
+    // It stands out over the card's top, and a press on it is one on the card.
+    AddIcon(root, icon, Placement::At({40, -26}, {92, 92}, anchor::kTopLeft)).raycastTarget = true;
     card.title.rect().Place(Placement::At({-82, -38}, {136, 60}, anchor::kTopRight));
     card.title.fontSize = 40;
     upgrade.txtName = card.title;

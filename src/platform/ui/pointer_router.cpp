@@ -3,6 +3,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/app.h"
 #include "platform/scene/time.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 
 namespace sudsway::platform {
@@ -29,6 +30,12 @@ Node* NearestWith(const Graphic* hit) {
     Node* node = hit ? &hit->node() : nullptr;
     while (node && HandlersOn<Handler>(*node).empty()) node = node->parent();
     return node;
+}
+
+/// The sorting order of the overlay that the node lies on; nothing for a node in the world or on no canvas.
+std::optional<int> OverlayOrderOf(const Node& node) {
+    const Canvas* canvas = node.GetInParent<Canvas>();
+    return canvas && !canvas->isInWorld() ? std::optional<int>(canvas->sortingOrder) : std::nullopt;
 }
 
 template <typename Handler>
@@ -105,7 +112,8 @@ std::optional<PointerRouter::Aim> PointerRouter::AimOf(const Graphic* hit) const
     if (const auto around = UiQuery::ScreenArea(*target); area && around) {
         area = Rect{glm::min(area->min, around->min), glm::max(area->max, around->max)};
     }
-    return area ? std::optional<Aim>(Aim{.target = target, .area = *area}) : std::nullopt;
+    if (!area) return std::nullopt;
+    return Aim{.target = target, .area = *area, .order = OverlayOrderOf(*target), .pressFrame = Input::PressFrame()};
 }
 
 bool PointerRouter::HasStrayed(Vec2 position) const {
@@ -117,7 +125,12 @@ bool PointerRouter::FallsThrough(Vec2 position) const {
         !lastAim_->area.Contains(position)) {
         return false;
     }
-    return !lastAim_->target || !UiQuery::Catches(position, *lastAim_->target);
+    if (lastAim_->target && UiQuery::Catches(position, *lastAim_->target)) return false;
+    // What stood over it there already, such as a button over the start area that has gone, was never below it.
+    const Graphic* hit = UiQuery::HitTest(position);
+    const std::optional<int> order = hit ? OverlayOrderOf(hit->node()) : std::nullopt;
+    return !(hit && hit->shownInFrame() <= lastAim_->pressFrame && order && lastAim_->order &&
+             *order > *lastAim_->order);
 }
 
 }  // namespace sudsway::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/ui/pointer.h"
@@ -20,6 +21,9 @@ private:
     struct Aim {
         Ref<Node> target;
         Rect area;
+        /// The sorting order of the overlay that it lay on, if it lay on one, and the frame of the press.
+        std::optional<int> order;
+        std::int64_t pressFrame = 0;
         /// Since the release that ended the press.
         std::optional<double> releasedAt;
     };

@@ -108,6 +108,23 @@ TEST_F(UiPointer, AQuickSecondTapWhereAButtonJustWentDoesNothing) {
     EXPECT_EQ(Tap(kMiddle), "ok");
 }
 
+TEST_F(UiPointer, AQuickTapOnWhatStoodOverTheGoneButtonIsTaken) {
+    // As the start area goes at the first tap, from under the buttons over it.
+    Button& start = AddButton(canvas, "start", Placement::Fill());
+    AddButton(AddCanvas(5), "booster", kSquare);
+    Node& window = AddCanvas(6).SetActive(false);
+    AddButton(window, "ok", Placement::At({0, 400}, {200, 200}));
+    start.OnClick.Subscribe(&start, [&start, &window] {
+        start.node().SetActive(false);
+        window.SetActive(true);
+    });
+
+    EXPECT_EQ(Tap(kMiddle + Vec2{0, 400}), "start");
+    host.Run(0.08);
+    EXPECT_EQ(Tap(kMiddle + Vec2{0, 400}), "") << "what came on with the first tap";
+    EXPECT_EQ(Tap(kMiddle), "booster");
+}
+
 TEST_F(UiPointer, AButtonMayGoWhilePressed) {
     Button& button = AddButton(canvas, "gone", kSquare);
     button.node().Destroy();

@@ -77,7 +77,10 @@ ButtonParts AddRoundButton(Node& parent, std::string name, const Placement& plac
     Image& icon = AddOptionalIcon(face.node(), look.icon,
                                   Placement::At({0, side * kRoundLiftShare}, Vec2{side * kRoundIconShare}));
     const Placement caption = Placement::At({0, 6}, {side + theme::kMargin, theme::kSmallText}, anchor::kBottom);
-    return {*face.disabledWith, AddLabel(face.node(), look.label, caption, theme::kSmallText), face, icon};
+    Text& label = AddLabel(face.node(), look.label, caption, theme::kSmallText);
+    // The caption hangs below the face, and a press on it is one on the button; a button without one keeps its edge.
+    label.raycastTarget = !look.label.empty();
+    return {*face.disabledWith, label, face, icon};
 }
 
 ButtonParts AddCloseButton(Node& parent, Vec2 offset) {

@@ -40,6 +40,8 @@ PillParts AddPill(Node& parent, std::string name, const Placement& placement, st
 DotParts AddNotificationDot(Node& parent, std::string text) {
     const Placement corner = Placement::At({-14, -14}, kDotSize, anchor::kTopRight);
     Image& face = AddImage(parent, "Notification", skin::Dot(theme::kBad), corner);
+    // It stands out over the corner of what it marks, and a press on it is one on that.
+    face.raycastTarget = true;
     Text& label = AddLabel(face.node(), std::move(text), Placement::Fill(Vec2{11}), theme::kSmallText);
     label.outlineColor = kClear;
     return {face, label};

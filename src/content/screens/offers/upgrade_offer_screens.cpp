@@ -200,6 +200,8 @@ void AddWasherOfferButton(Node& column, core::Popup& offer) {
     button.pressureMachineDataListSO = &Washers();
     button.imgWasher = parts.icon;
     button.txtLevel = parts.label;
+    // The caption comes once the button shows, and a press on it is one on the button.
+    parts.label.raycastTarget = true;
 }
 
 }  // namespace sudsway::content
