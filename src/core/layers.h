@@ -25,8 +25,9 @@ inline constexpr int kPlayer = 13;
 inline constexpr int kDetail = 14;
 /// What stands beside the runway, which is not drawn where the fog hides it whole.
 inline constexpr int kScenery = 15;
-/// The character's free hand, which the camera never fades, also where it rides on a bottle that it let go of.
-inline constexpr int kFreeHand = 16;
+/// The character's gloves. The camera never fades them, also where the free hand rides on a bottle that it let go of,
+/// and nothing else may reach them.
+inline constexpr int kHand = 16;
 }  // namespace layer
 
 /// The tags by which the character recognises what it touches.

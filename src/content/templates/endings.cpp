@@ -4,6 +4,7 @@
 #include "content/models/treasure_models.h"
 #include "content/screens/kit/kit.h"
 #include "content/templates/cars.h"
+#include "content/templates/level_object.h"
 #include "content/templates/pile.h"
 #include "content/templates/runway.h"
 #include "core/layers.h"
@@ -67,6 +68,7 @@ void AddFinishAndFloor(Node& node) {
 
 level::BestDistanceMarker AddMarker(Node& parent) {
     Node& sign = parent.AddChild("BestDistance", Vec3{kRunwayWidth / 2 + 0.2f, 0, 0});
+    FadeAsOne(sign);
     sign.Add<MeshRenderer>(MarkerSign(), Material{.gloss = 0.6f});
     AddWorldLabel(sign, "BEST", {0, 4.38f, -0.1f}, {2, 0.55f});
     return {sign, AddWorldLabel(sign, "", {0, 3.78f, -0.1f}, {2.1f, 0.85f})};
@@ -101,6 +103,7 @@ level::EndingLine& BuildEndingLine(Node& node) {
     line.rangeDisplay =
         node.AddChild("Range", Vec3{-kRunwayWidth / 2, 0, level::Ending::kLineLength / 2}).SetLocalScale(0.7f);
     line.rangeDisplay->Add<MeshRenderer>(MarkerSign());
+    FadeAsOne(*line.rangeDisplay);
     line.txtRange = AddWorldLabel(*line.rangeDisplay, "", {0, 4, -0.1f}, {2.1f, 1});
     return line;
 }

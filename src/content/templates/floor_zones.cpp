@@ -35,6 +35,7 @@ TexturePtr MakeChevrons() {
 void BuildOilThrower(Node& node) {
     const Vec3 drum{5.3f, 0, 1.2f}, spout{3.8f, 1.9f, 0};
     node.name = "OilThrower";
+    FadeAsOne(node);
     AddTutorialBubble(node, 1);
     auto& drumLook = node.AddChild("Drum", drum).Add<MeshRenderer>(OilDrum(), Material{.gloss = 0.7f});
     drumLook.farMesh = FarOilDrum();
@@ -66,6 +67,7 @@ void BuildOilThrower(Node& node) {
 
 void BuildElectricFloor(Node& node) {
     node.name = "ElectricFloor";
+    FadeAsOne(node);
     AddTutorialBubble(node, 0.8f);
     AddZoneTrigger(node, Vec2{level::GroundEffect::kSide});
     node.Add<MeshRenderer>(ElectricPlate(), Material{.gloss = 0.8f}).castsShadow = false;

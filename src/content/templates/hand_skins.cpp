@@ -2,6 +2,7 @@
 
 #include "content/data/data_file.h"
 #include "content/models/hand_looks.h"
+#include "core/layers.h"
 #include "meta/progressive/progressive_models.h"
 #include "meta/progressive/progressive_utility.h"
 #include "platform/render/mesh_renderer.h"
@@ -52,6 +53,7 @@ void DressHand(Node& rig, HandPart part) {
     AddSkins(rig, [&](int skin) -> Node& { return AddSkinModel(rig, skin, part, Sleeve::Long); });
     // Players of the ordinary look are spared the making of these models.
     if (meta::ProgressiveUtility::IsActive()) AddFloatingGloves(rig, part);
+    rig.SetLayerRecursively(core::layer::kHand);
 }
 
 }  // namespace sudsway::content

@@ -11,7 +11,8 @@ namespace sudsway::content {
 /// Gives `rig` every skin of the game. `addLook` makes the object that shows one.
 meta::HandSkinController& AddSkins(Node& rig, const std::function<Node&(int skin)>& addLook);
 
-/// Shows a part of a hand on `rig`, in the skin that the player wears and in whichever look is on.
+/// Shows a part of a hand on `rig`, in the skin that the player wears and in whichever look is on, on the layer of the
+/// character's gloves.
 void DressHand(Node& rig, HandPart part);
 
 }  // namespace sudsway::content

@@ -96,10 +96,15 @@ private:
 }  // namespace
 
 void AddSharedBehaviours(Node& object) {
+    FadeAsOne(object);
     object.Add<level::MovingObject>();
     object.Add<level::ActivatedObjectWithDistance>();
     object.Add<level::HideableObject>();
     object.Add<level::ReplaceLevelObject>();
+}
+
+void FadeAsOne(Node& object) {
+    object.Add<FadeGroup>();
 }
 
 void AddTutorialBubble(Node& object, float height) {

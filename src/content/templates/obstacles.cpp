@@ -134,6 +134,7 @@ void BuildFan(Node& node) {
 void BuildWaterBall(Node& node) {
     constexpr float kRadius = 1;
     node.name = "WaterBall";
+    FadeAsOne(node);
     AddTutorialBubble(node, 2.3f);
     Node& ball =
         node.AddChild("Ball", kUp * kRadius).SetLocalEuler({-35, 0, 20}).SetLayer(core::layer::kHoseRaycastTarget);

@@ -3,6 +3,7 @@
 #include "content/models/treasure_models.h"
 #include "content/screens/kit/kit.h"
 #include "content/sounds/world_sounds.h"
+#include "content/templates/level_object.h"
 #include "core/layers.h"
 #include "platform/effects/particle_system.h"
 #include "platform/physics/collider.h"
@@ -75,6 +76,7 @@ void BuildCoinBurst(Node& node) {
 
 level::EndDirt& BuildPile(Node& node) {
     node.name = "Pile";
+    FadeAsOne(node);
     // Wide enough that nothing slips between two lanes.
     node.SetLayer(core::layer::kHoseRaycastTarget).Add<BoxCollider>(Vec3{2.5f, 30, 1.6f}).SetTrigger(true);
     auto& audio = node.Add<AudioSource>();

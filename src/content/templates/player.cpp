@@ -64,7 +64,7 @@ void AddCameras(Node& scene, Node& character) {
     Node& main = AddMainCamera(scene);
     auto& eye = main.Require<Camera>();
     eye.subject = *character.parent();
-    eye.handLayers = MaskOf(core::layer::kFreeHand);
+    eye.handLayers = MaskOf(core::layer::kHand);
     auto& controller = main.Add<runner::CameraController>();
     for (const Shot& shot : kShots) {
         VirtualCamera& camera = AddFollowCamera(scene, character, shot.state);
@@ -81,7 +81,7 @@ Node& AddLeftHand(Node& origin) {
     DressHand(palm, HandPart::Palm);
     Node& fingers = palm.AddChild("Fingers", kKnuckles);
     DressHand(fingers, HandPart::Fingers);
-    hand.SetLayerRecursively(core::layer::kFreeHand);
+    hand.SetLayerRecursively(core::layer::kHand);
 
     hand.Add<Animator>().clips = {
         {.name = "Idle",

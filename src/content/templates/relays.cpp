@@ -49,6 +49,7 @@ Node& AddPortalRing(Node& portal, std::string name, Color color) {
                                 glm::smoothstep(1.f, 0.96f, glm::length(out)));
     });
     Node& ring = portal.AddChild(std::move(name));
+    FadeAsOne(ring);
     ring.AddChild("Ring").Add<MeshRenderer>(PortalRing(), Material{.color = color, .gloss = 0.9f});
     Node& whirl = ring.AddChild("Whirl", kUp * (kPortalRadius + 0.15f));
     whirl
@@ -133,6 +134,9 @@ void BuildShower(Node& node) {
     shower.showerMesh->Add<MeshRenderer>(ShowerHead(), kToy);
     shower.waterEnter = node.AddChild("Funnel", Vec3{0, 0, -5.78f});
     shower.waterEnter->AddChild("Body").Add<MeshRenderer>(Funnel(), kToy);
+    // The head and the funnel stand far apart, and each passes the camera as a thing of its own.
+    FadeAsOne(*shower.showerMesh);
+    FadeAsOne(*shower.waterEnter);
     AddWaterTargetBox(*shower.waterEnter, {2, 2.2f, 1});
     AddTutorialBubble(*shower.waterEnter, 2.3f);
 

@@ -127,6 +127,7 @@ ParticleSystem& AddLevelUpBurst(Node& station) {
 
 void BuildWashingStation(Node& node) {
     node.name = "WashingStation";
+    FadeAsOne(node);
     auto& frame = node.AddChild("Frame").Add<MeshRenderer>(StationFrame(), Material{.gloss = 0.7f});
     frame.farMesh = FarStationFrame();
     frame.farDistance = kFarStationDistance;

@@ -46,6 +46,7 @@ level::Gate& BuildGate(Node& node) {
     static const MeshPtr post = MeshBuilder().Cylinder(0.5f, 2, {}, 10).Build();
     static const MeshPtr board = MeshBuilder().RoundedBox({1, 1, 0.4f}, 0.06f, {.at = {0, 0.5f, 0}}).Build();
     node.name = "UpgradeGate";
+    FadeAsOne(node);
     auto& gate = node.Add<level::Gate>();
     const auto addColored = [&](Node& part, const MeshPtr& mesh) -> Node& {
         gate.coloredRenderers.emplace_back(part.Add<MeshRenderer>(mesh, Material{.gloss = 0.7f}));

@@ -26,11 +26,6 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     return {(Vec2(local) / (HalfExtent() * depth) + 1.f) * 0.5f * Screen::Size(), local.z};
 }
 
-std::optional<float> Camera::SubjectDepth() const {
-    if (!subject) return std::nullopt;
-    return glm::dot(subject->position() - node().position(), node().rotation() * kForward);
-}
-
 bool Camera::IsOfSubject(const Node& node) const {
     if (!subject) return false;
     if (handLayers & MaskOf(node.layer())) return true;
@@ -39,6 +34,13 @@ bool Camera::IsOfSubject(const Node& node) const {
         if (handLayers & MaskOf(up->layer())) return false;
     }
     return false;
+}
+
+const Node& FadeGroup::ThingOf(const Node& part) {
+    for (const Node* up = &part; up; up = up->parent()) {
+        if (up->Get<FadeGroup>()) return *up;
+    }
+    return part;
 }
 
 Ray Camera::ScreenToRay(Vec2 point) const {

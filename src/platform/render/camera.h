@@ -22,10 +22,10 @@ public:
     /// How far each layer is drawn; 0 means up to the far plane.
     std::array<float, 32> layerDistances{};
     /// What the camera films up close, such as the character and its hands. Nothing else comes between the two: a
-    /// thing that passes the subject's node fades out, and a world canvas is gone before it comes so near.
+    /// thing fades out as a whole as it nears, and is gone before any of it reaches as far as the subject's hands.
     Ref<Node> subject;
     /// The layers of the subject's hands. A hand stays whole wherever it reaches, also on something that it let go
-    /// of; what a hand holds is not the subject's, and fades as it passes.
+    /// of, which then no longer keeps things off; what a hand holds is not the subject's, and fades as it passes.
     LayerMask handLayers = 0;
 
     /// The enabled camera, or null.
@@ -36,14 +36,21 @@ public:
     Ray ScreenToRay(Vec2 point) const;
     /// Half the width and height of what is seen one unit ahead.
     Vec2 HalfExtent() const;
-    /// How far ahead the subject stands, or nothing without one.
-    std::optional<float> SubjectDepth() const;
     /// Whether `node` is drawn as a part of the subject, which never fades.
     bool IsOfSubject(const Node& node) const;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+};
+
+/// Makes its node and all below it one thing to a camera's subject: its parts, effects and labels fade as one, by the
+/// part of it that is nearest to the camera. A FadeGroup further down begins a thing of its own. Without one above it,
+/// each node is a thing by itself.
+class FadeGroup final : public Component {
+public:
+    /// The node of the thing that `part` belongs to.
+    static const Node& ThingOf(const Node& part);
 };
 
 /// A place to film from. The CameraBrain blends to the enabled one of highest priority, the latest among equals.

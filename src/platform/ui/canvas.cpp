@@ -1,7 +1,6 @@
 #include "platform/ui/canvas.h"
 
 #include "platform/input/input.h"
-#include "platform/render/camera.h"
 #include "platform/ui/canvas_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/painter.h"
@@ -9,28 +8,12 @@
 namespace sudsway::platform {
 namespace {
 
-/// How far ahead of the camera's subject a canvas in the world is whole. It fades out as it comes nearer, and is
-/// gone once level with the subject, before it would pass over it, also on something that the subject holds.
-constexpr float kWholeAheadOfSubject = 1;
-
-float NearFade(const Canvas& canvas) {
-    const Camera* camera = Camera::Main();
-    const std::optional<float> subjectDepth = camera ? camera->SubjectDepth() : std::nullopt;
-    if (!subjectDepth) return 1;
-    const float depth = camera->WorldToScreen(canvas.node().position()).z;
-    return glm::smoothstep(*subjectDepth, *subjectDepth + kWholeAheadOfSubject, depth);
-}
-
 void Draw(const Canvas& canvas, DrawList& list) {
-    const float fade = canvas.isInWorld() ? NearFade(canvas) : 1;
-    if (fade <= 0) return;
     const CanvasSpace space(canvas);
     Painter painter(list, canvas, space);
     WalkCanvas(canvas, space, Seek::Shown, [&](Component& component, const UiState& state) {
         if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) {
-            UiState faded = state;
-            faded.alpha *= fade;
-            if (painter.Begin(*graphic, faded)) graphic->Paint(painter);
+            if (painter.Begin(*graphic, state)) graphic->Paint(painter);
         } else if (auto* content = dynamic_cast<IOverlayContent*>(&component); content && !space.isInWorld()) {
             painter.Flush();
             content->SubmitOverlay(list, state.alpha, state.clip);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/effects/liquid_volume.h"
+#include "platform/effects/particle_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
 #include "platform/render/mesh_builder.h"
@@ -211,9 +212,9 @@ TEST_F(RendererTest, NothingButTheSubjectPassesBetweenItAndTheCamera) {
     camera.handLayers = MaskOf(kHand);
     const FrameStats empty = Draw();
 
-    // Past the subject: left out. Level with it: half faded, where it is blended.
+    // Past the subject: left out. Just short of it: partly faded, also where it is opaque.
     Put(quad, {-1, 0, 6}, Flat(kRed));
-    Put(quad, {1.5f, 5.5f, 10}, Flat(kGreen, Blend::Alpha));
+    Put(quad, {1.5f, 5.5f, 10.1f}, Flat(kGreen));
     // A hand stays whole on what it let go of, and what a hand holds fades as anything else does.
     Node& letGo = Put(quad, {1, -0.5f, 6}, Flat(kGreen)).node();
     Put(quad, {1, 1.5f, 6}, Flat(kBlue)).node().SetLayer(kHand).SetParent(&letGo);
@@ -222,7 +223,8 @@ TEST_F(RendererTest, NothingButTheSubjectPassesBetweenItAndTheCamera) {
     Put(quad, {-1, 1.5f, 5}, Flat(kRed)).node().SetParent(&holding);
     EXPECT_EQ(Draw().triangles, empty.triangles + 4);
     EXPECT_THAT(At({-1, 0, 6}), LooksLike(kBlack));
-    EXPECT_NEAR(At({1.5f, 5.5f, 10}).g, 0.5f, 0.2f);
+    EXPECT_GT(At({1.5f, 5.5f, 10.1f}).g, 0.05f);
+    EXPECT_LT(At({1.5f, 5.5f, 10.1f}).g, 0.95f);
     EXPECT_THAT(At({1, -0.5f, 6}), LooksLike(kBlack));
     EXPECT_THAT(At({1, 1.5f, 6}), LooksLike(kBlue));
     EXPECT_THAT(At({-1, 1.5f, 5}), LooksLike(kBlack));
@@ -235,6 +237,54 @@ TEST_F(RendererTest, NothingButTheSubjectPassesBetweenItAndTheCamera) {
     EXPECT_THAT(At({0, 1, 6}), LooksLike(kBlue));
     EXPECT_THAT(At({0, -1, 3}), LooksLike(kGreen));
     EXPECT_THAT(At({2.5f, 0, 12}), LooksLike(kRed));
+}
+
+TEST_F(RendererTest, AThingFadesAsOneWithItsPartsAndEffectsAndIsGoneBeforeItReachesTheHands) {
+    constexpr int kHand = 5;
+    environment.shadowDistance = 0;
+    Node& subject = game.Spawn().SetPosition({0, -6, 8});
+    camera.subject = subject;
+    camera.handLayers = MaskOf(kHand);
+    // The hand reaches three units past the subject's node. One that rides on something far ahead reaches nothing.
+    Put(quad, {0, -4, 11}, Flat(kBlue)).node().SetLayer(kHand).SetParent(&subject);
+    Put(quad, {-3, 5, 30}, Flat(kBlue)).node().SetLayer(kHand);
+
+    // An opaque body below the horizon, and a pane and a puff of particles, each farther than the last.
+    struct Thing {
+        float x, front;
+        Vec3 Body() const { return {x, -2, front}; }
+        Vec3 Pane() const { return {x, 0.5f, front + 2}; }
+        Vec3 Puff() const { return {x, 3, front + 4}; }
+    };
+    const auto build = [&](const Thing& thing) {
+        Node& node = game.Spawn();
+        node.Add<FadeGroup>();
+        Put(quad, thing.Body(), Flat(kRed)).node().SetParent(&node);
+        Put(quad, thing.Pane(), Flat(kGreen, Blend::Alpha)).node().SetParent(&node);
+        Node& effect = game.Spawn().SetPosition(thing.Puff());
+        effect.SetParent(&node);
+        auto& puff = effect.Add<ParticleSystem>();
+        puff.rateOverTime = 0;
+        puff.bursts = {{0, 1}};
+        puff.startSpeed = 0;
+        puff.startLifetime = 100;
+        puff.startSize = 2;
+        puff.material.texture = std::make_shared<Texture>(1, 1, Color32::From(kWhite));
+    };
+    const Thing whole{-2.2f, 12}, fading{0, 11.1f}, gone{2.2f, 11};
+    for (const Thing& thing : {whole, fading, gone}) build(thing);
+    Draw();
+
+    EXPECT_THAT(At(whole.Body()), LooksLike(kRed));
+    EXPECT_THAT(At(whole.Pane()), LooksLike(kGreen));
+    EXPECT_THAT(At(whole.Puff()), LooksLike(kWhite));
+    const float fade = At(fading.Body()).r;
+    EXPECT_GT(fade, 0.05f);
+    EXPECT_LT(fade, 0.95f);
+    EXPECT_NEAR(At(fading.Pane()).g, fade, 0.03f) << "its parts fade together";
+    EXPECT_NEAR(At(fading.Puff()).r, fade, 0.03f) << "and so do its effects";
+    for (const Vec3& part : {gone.Body(), gone.Pane(), gone.Puff()}) EXPECT_THAT(At(part), LooksLike(kBlack));
+    EXPECT_THAT(At({0, -4, 11}), LooksLike(kBlue));
 }
 
 TEST_F(RendererTest, AMirroredNodeKeepsItsFaceAndItsLight) {

@@ -9,15 +9,14 @@ namespace {
 constexpr float kDistancePerOrder = 1;
 /// A blended surface that is clearer than this casts no shadow.
 constexpr float kLeastShadowAlpha = 0.5f;
-/// A thing fades out as its middle passes the subject: it is whole this far ahead of the subject's depth, and gone as
-/// far behind, before it reaches the hands, which stand a little nearer to the camera.
-constexpr float kNearFadeHalfDepth = 0.5f;
-constexpr float kLeastOpaqueFade = 0.5f;
-/// Only what is small beside the subject's depth can pass between the camera and the subject. A floor or a wall
-/// that runs on past the subject stays whole.
+/// A thing fades out over this distance as it nears the subject, and is gone once its nearest part reaches as far as
+/// the subject's hands, before any of it could be drawn over them.
+constexpr float kNearFadeDepth = 0.25f;
+/// Only parts that are short beside the subject's distance tell how near their thing has come, not a wall or a stream
+/// that runs on past the subject.
 constexpr float kLargestFadingShare = 0.5f;
-/// Nor does what lies no higher than this above the subject's node, such as the floor that it runs on, which is never
-/// between it and a camera above.
+/// What lies no higher than this above the subject's node, such as the floor that it runs on, is never between it and
+/// a camera above.
 constexpr float kFloorClearance = 0.1f;
 
 bool IsBlended(const Material& material) {
@@ -82,14 +81,16 @@ bool SamplesOnlyOpaque(const Texture& texture, std::span<const Vertex> vertices,
     return true;
 }
 
-/// The material of something this far faded, which may be made in `clearer`; null where it is left out. An opaque
-/// thing cannot fade, and is left out halfway; what passes the camera crosses that depth once.
-const Material* Faded(const Material& material, float fade, Material& clearer) {
-    if (fade >= 1) return &material;
-    if (!IsBlended(material)) return fade < kLeastOpaqueFade ? nullptr : &material;
-    clearer = material;
-    clearer.color.a *= fade;
-    return &clearer;
+/// The look of an opaque surface that fades: it is blended, and its alpha is how far it has faded. A cutout's edge
+/// is then blended too.
+Look Clearer(Look look) {
+    look.blend = Blend::Alpha;
+    look.features = (look.features | kBlended) & ~kCutout;
+    return look;
+}
+
+std::uint8_t Faded(std::uint8_t alpha, float fade) {
+    return static_cast<std::uint8_t>(std::lround(static_cast<float>(alpha) * fade));
 }
 
 Bounds BoundsOf(std::span<const Vertex> vertices) {
@@ -117,6 +118,9 @@ void DrawQueue::Begin(const Viewpoint& viewpoint) {
     viewpoint_ = viewpoint;
     SetLayer(0, viewpoint.lens.farPlane);
     showsUnfogged_ = false;
+    subject_.reset();
+    thing_ = nullptr;
+    parts_.clear();
     surfaces_.clear();
     overlayRuns_.clear();
     solidOverlay_.clear();
@@ -134,14 +138,113 @@ bool DrawQueue::IsInRange(const Bounds& bounds) const {
     return layerDistance_ && viewpoint_.NearestDepth(bounds) <= *layerDistance_;
 }
 
-float DrawQueue::NearFade(const Bounds& bounds) const {
-    if (!subject_ || device_.rehearsing || bounds.max.y <= subject_->y + kFloorClearance) return 1;
+void DrawQueue::SetSubject(std::optional<Vec3> place) {
+    subject_ = place;
+    if (!place) return;
+    // Every line of sight runs forward along the level of the view, so what lies farther along it than a hand cannot
+    // be drawn over that hand. Unlike depth, it does not bring the tops of tall things nearer.
     const View& view = viewpoint_.view;
-    const float subjectDepth = glm::dot(*subject_ - view.position, view.forward);
-    const float middle = glm::dot(bounds.center() - view.position, view.forward);
-    const float depth = 2 * (middle - viewpoint_.NearestDepth(bounds));
-    if (depth > subjectDepth * kLargestFadingShare) return 1;
-    return glm::smoothstep(subjectDepth - kNearFadeHalfDepth, subjectDepth + kNearFadeHalfDepth, middle);
+    heading_ = Normalized(view.forward - kUp * glm::dot(view.forward, kUp));
+    if (heading_ == Vec3{0}) heading_ = view.forward;
+    subjectAhead_ = handsReach_ = glm::dot(*place - view.position, heading_);
+}
+
+float DrawQueue::Ahead(Vec3 point) const {
+    return glm::dot(point - viewpoint_.view.position, heading_);
+}
+
+void DrawQueue::AddPart(const Bounds& bounds, Surface* surface, std::uint32_t firstVertex) {
+    if (!subject_ || (!thing_ && !isHand_)) return;
+    Part part{.thing = thing_,
+              .firstVertex = firstVertex,
+              .vertexCount = static_cast<std::uint32_t>(world_.vertices.size()) - firstVertex};
+    if (surface) part.surface = static_cast<std::uint32_t>(surface - surfaces_.data());
+    if (device_.rehearsing) {
+        if (!isHand_) RehearseFade(part);
+        return;
+    }
+
+    const float middle = Ahead(bounds.center());
+    const float halfLength = glm::dot(bounds.size() * 0.5f, glm::abs(heading_));
+    if (isHand_) {
+        handsReach_ = std::max(handsReach_, middle + halfLength);
+        return;
+    }
+    // A floor never comes between the subject and a camera above, and stays whole.
+    if (bounds.max.y <= subject_->y + kFloorClearance) return;
+    part.ahead = middle - halfLength;
+    part.measures = 2 * halfLength <= subjectAhead_ * kLargestFadingShare;
+    part.fadesAlong = !part.measures && part.vertexCount > 0;
+    parts_.push_back(part);
+}
+
+void DrawQueue::FadeNearThings() {
+    std::ranges::sort(parts_, {}, &Part::thing);
+    for (auto first = parts_.begin(); first != parts_.end();) {
+        const auto last =
+            std::find_if(first, parts_.end(), [&](const Part& part) { return part.thing != first->thing; });
+        float nearest = std::numeric_limits<float>::infinity();
+        for (auto part = first; part != last; ++part) {
+            if (part->measures) nearest = std::min(nearest, part->ahead);
+        }
+        const float fade = NearFade(nearest);
+        for (auto part = first; part != last; ++part) {
+            if (fade < 1 || (part->fadesAlong && NearFade(part->ahead) < 1)) Fade(*part, fade);
+        }
+        first = last;
+    }
+    parts_.clear();
+}
+
+float DrawQueue::NearFade(float ahead) const {
+    return glm::smoothstep(handsReach_, handsReach_ + kNearFadeDepth, ahead);
+}
+
+void DrawQueue::Fade(const Part& part, float fade) {
+    if (!part.surface) return;
+    Surface& surface = surfaces_[*part.surface];
+    const std::span<Vertex> vertices = std::span(world_.vertices).subspan(part.firstVertex, part.vertexCount);
+    float most = fade;
+    if (part.fadesAlong) {
+        most = 0;
+        for (const Vertex& vertex : vertices) most = std::max(most, NearFade(Ahead(vertex.position)));
+        most = std::min(most, fade);
+        if (most >= 1) return;
+    }
+    if (most <= 0) {
+        surface.seen = surface.castsShadow = false;
+        return;
+    }
+
+    // What fades is seen through, and only what is more than half there casts a shadow.
+    const bool wasOpaque = !(surface.look.features & kBlended);
+    const bool wasCutout = surface.look.features & kCutout;
+    if (wasOpaque) {
+        surface.look = Clearer(surface.look);
+        surface.fading = true;
+    }
+    surface.castsShadow = surface.castsShadow && most >= kLeastShadowAlpha && !(wasOpaque && wasCutout);
+    // A mesh carries its alpha in its instance; triangles of this frame in their corners, and then their instance is
+    // left as it is, so that they still share a call with others.
+    if (surface.geometry) {
+        Color& color = surface.instance.color;
+        color.a = wasOpaque ? fade : color.a * fade;
+    }
+    for (Vertex& vertex : vertices) {
+        const float here = part.fadesAlong ? std::min(fade, NearFade(Ahead(vertex.position))) : fade;
+        vertex.color.a = Faded(wasOpaque ? 255 : vertex.color.a, here);
+    }
+}
+
+void DrawQueue::RehearseFade(const Part& part) {
+    if (!part.surface) return;
+    const Surface& surface = surfaces_[*part.surface];
+    if (!surface.seen || (surface.look.features & kBlended)) return;
+    Surface clearer = surface;
+    clearer.look = Clearer(surface.look);
+    clearer.castsShadow = false;
+    clearer.fading = true;
+    surfaces_.push_back(clearer);
 }
 
 bool DrawQueue::IsVisible(const Bounds& worldBounds) const {
@@ -162,23 +265,20 @@ void DrawQueue::AddMeshSurface(const MeshPtr& mesh, const Material& material, co
     if (!mesh || mesh->indices().empty()) return;
     const Bounds bounds = mesh->bounds().Transformed(world);
     if (bounds.min == bounds.max) return;
-    Material clearer;
-    const Material* faded = Faded(material, NearFade(bounds), clearer);
-    if (!faded) return;
-    Surface* surface = AddSurface(bounds, *faded, bounds.center(), castsShadow, seeable);
-    if (!surface) return;
-
-    if (material.shading == Shading::Liquid) {
-        slicer_.Slice(*mesh, *faded, world);
+    const auto firstVertex = static_cast<std::uint32_t>(world_.vertices.size());
+    Surface* surface = AddSurface(bounds, material, bounds.center(), castsShadow, seeable);
+    if (surface && material.shading == Shading::Liquid) {
+        slicer_.Slice(*mesh, material, world);
         AttachTriangles(*surface, slicer_.vertices(), slicer_.indices());
-        return;
+    } else if (surface) {
+        const Mat4 rows = glm::transpose(world);
+        surface->geometry = &device_.GeometryOf(mesh);
+        surface->indexCount = mesh->indices().size();
+        surface->instance.rows = {rows[0], rows[1], rows[2]};
+        surface->instance.color = material.color;
+        surface->look.mirrored = glm::determinant(glm::mat3(world)) < 0;
     }
-    const Mat4 rows = glm::transpose(world);
-    surface->geometry = &device_.GeometryOf(mesh);
-    surface->indexCount = mesh->indices().size();
-    surface->instance.rows = {rows[0], rows[1], rows[2]};
-    surface->instance.color = faded->color;
-    surface->look.mirrored = glm::determinant(glm::mat3(world)) < 0;
+    AddPart(bounds, surface, firstVertex);
 }
 
 void DrawQueue::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
@@ -195,18 +295,18 @@ void DrawQueue::AddTriangleSurface(std::span<const Vertex> vertices, std::span<c
                                    const Material& material, Vec3 sortPoint, bool castsShadow, bool seeable) {
     if (vertices.empty() || indices.empty()) return;
     const Bounds bounds = BoundsOf(vertices);
-    Material clearer;
-    const Material* faded = Faded(material, NearFade(bounds), clearer);
-    if (!faded) return;
-    Surface* surface = AddSurface(bounds, *faded, sortPoint, castsShadow, seeable);
-    if (!surface) return;
-    AttachTriangles(*surface, vertices, indices);
-
-    // With the colour in the vertices, runs of different colours still share a call.
-    if (faded->color == kWhite) return;
-    for (Vertex& vertex : std::span(world_.vertices).last(vertices.size())) {
-        vertex.color = Color32::From(vertex.color.ToColor() * faded->color);
+    const auto firstVertex = static_cast<std::uint32_t>(world_.vertices.size());
+    Surface* surface = AddSurface(bounds, material, sortPoint, castsShadow, seeable);
+    if (surface) {
+        AttachTriangles(*surface, vertices, indices);
+        // With the colour in the vertices, runs of different colours still share a call.
+        if (material.color != kWhite) {
+            for (Vertex& vertex : std::span(world_.vertices).last(vertices.size())) {
+                vertex.color = Color32::From(vertex.color.ToColor() * material.color);
+            }
+        }
     }
+    AddPart(bounds, surface, firstVertex);
 }
 
 void DrawQueue::AddOverlay(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,

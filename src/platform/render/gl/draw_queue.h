@@ -32,6 +32,8 @@ struct Surface {
     float distance = 0;
     LayerMask layer = 0;
     bool seen = false, castsShadow = false;
+    /// Opaque, but blended while its thing fades near the camera.
+    bool fading = false;
     /// Fogged, and where the fog hides it; see DrawQueue::IsHidden.
     bool lostInFog = false;
 };
@@ -61,9 +63,14 @@ public:
     void Begin(const Viewpoint& viewpoint);
     /// What follows is on `layer`, and is drawn up to `distance` ahead; not at all without one.
     void SetLayer(int layer, std::optional<float> distance);
-    /// What follows fades out where it passes between the camera and a subject at this place; without one it never
-    /// does.
-    void SetSubject(std::optional<Vec3> place) { subject_ = place; }
+    /// Things fade out as they come between the camera and a subject at this place; without one they never do.
+    void SetSubject(std::optional<Vec3> place);
+    /// What follows is a part of this thing, which fades as one; null for what never fades.
+    void SetThing(const Node* thing) { thing_ = thing; }
+    /// What follows is one of the subject's hands, which the things must not reach.
+    void SetHand(bool isHand) { isHand_ = isHand; }
+    /// Fades each thing by its nearest part, once all are added.
+    void FadeNearThings();
 
     const View& view() const override { return viewpoint_.view; }
     bool IsVisible(const Bounds& worldBounds) const override;
@@ -89,9 +96,30 @@ public:
     std::span<const Rect> solidOverlay() const { return solidOverlay_; }
 
 private:
+    /// A surface of the thing of this moment, or only the bounds of one that was not kept; its triangles of this frame
+    /// are `vertexCount` from `firstVertex` on.
+    struct Part {
+        const Node* thing = nullptr;
+        std::optional<std::uint32_t> surface;
+        std::uint32_t firstVertex = 0, vertexCount = 0;
+        /// How far ahead of the camera it begins.
+        float ahead = 0;
+        /// Whether it tells how near its thing has come. A long one does not, and where it is drawn in triangles of
+        /// this frame, each of their corners also fades by how far ahead it lies.
+        bool measures = true, fadesAlong = false;
+    };
+
     bool IsInRange(const Bounds& bounds) const;
-    /// From 1 where `bounds` is whole down to 0 where it has faded out, as it comes between the camera and the subject.
-    float NearFade(const Bounds& bounds) const;
+    /// How far ahead of the camera `point` lies, along the level of the view.
+    float Ahead(Vec3 point) const;
+    /// Notes a part of the thing of this moment, for FadeNearThings.
+    void AddPart(const Bounds& bounds, Surface* surface, std::uint32_t firstVertex);
+    /// From 1 for whole down to 0 for gone, for what begins this far ahead.
+    float NearFade(float ahead) const;
+    /// Makes the surface of `part` this far faded.
+    void Fade(const Part& part, float fade);
+    /// Readies what a blended surface in the place of `part` would draw with, for when it fades.
+    void RehearseFade(const Part& part);
     /// Null when it would show neither itself nor a shadow.
     /// Null where it would neither be seen nor cast a shadow. A stand-in for shadows is never `seeable`.
     Surface* AddSurface(const Bounds& bounds, const Material& material, Vec3 sortPoint, bool castsShadow,
@@ -110,6 +138,12 @@ private:
     LayerMask layer_ = 1;
     std::optional<float> layerDistance_;
     std::optional<Vec3> subject_;
+    /// Level, along the view; how far ahead of the camera the subject stands along it, and how far its hands reach.
+    Vec3 heading_{kForward};
+    float subjectAhead_ = 0, handsReach_ = 0;
+    const Node* thing_ = nullptr;
+    bool isHand_ = false;
+    std::vector<Part> parts_;
     bool showsUnfogged_ = false;
     std::vector<Surface> surfaces_;
     std::vector<OverlayRun> overlayRuns_;

@@ -75,6 +75,7 @@ void PassRunner::DrawLayers(LayerMask layers, RenderTarget target) {
     Clear(temporary);
     Enter(into);
     painter_.DrawOpaque(layers);
+    painter_.DrawFading(layers);
     painter_.DrawBlended(layers);
 }
 

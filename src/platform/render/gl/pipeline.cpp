@@ -105,7 +105,7 @@ Viewpoint Pipeline::ViewpointOf(const Camera* camera) const {
 void Pipeline::Gather(const Camera* camera) {
     queue_.Begin(ViewpointOf(camera));
     const Node* subject = camera ? camera->subject.get() : nullptr;
-    const Vec3 subjectPlace = subject ? subject->position() : Vec3{0};
+    queue_.SetSubject(subject ? std::optional(subject->position()) : std::nullopt);
     const std::span<Drawable* const> drawables = Drawable::All();
     submitOrder_.clear();
     for (std::size_t i = 0; i < drawables.size(); ++i) submitOrder_.emplace_back(drawables[i]->overlayOrder(), i);
@@ -115,10 +115,14 @@ void Pipeline::Gather(const Camera* camera) {
         Drawable& drawable = *drawables[index];
         const int layer = drawable.node().layer();
         queue_.SetLayer(layer, LayerDistance(camera, layer));
-        const bool fades = subject && !camera->IsOfSubject(drawable.node());
-        queue_.SetSubject(fades ? std::optional(subjectPlace) : std::nullopt);
+        const Node& node = drawable.node();
+        const bool isSubjects = subject && camera->IsOfSubject(node);
+        queue_.SetThing(subject && !isSubjects ? &FadeGroup::ThingOf(node) : nullptr);
+        // The free hand that rides on a bottle that it let go of is out of reach of what the camera passes.
+        queue_.SetHand(isSubjects && (camera->handLayers & MaskOf(node.layer())) && node.IsChildOf(*subject));
         Guarded("drawing", [&] { drawable.Submit(queue_); });
     }
+    queue_.FadeNearThings();
 }
 
 void Pipeline::Rehearse(const std::function<void(DrawList&)>& addOverlay) {
@@ -214,6 +218,9 @@ void Pipeline::DrawWorld(bool withSky, const Rect& shown) {
     Scissor(pixels);
     painter_.DrawOpaque(layers, withSky);
     if (withSky) painter_.DrawSky(pixels, scene.size());
+    // The sky narrows the scissor to itself.
+    Scissor(pixels);
+    painter_.DrawFading(layers, withSky);
     // The added passes draw all that they cover, since a blur reaches beyond it.
     passes_.Run(RenderPass::Stage::AfterOpaque, scene, *picture_);
     Scissor(pixels);

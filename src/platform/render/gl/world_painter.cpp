@@ -80,10 +80,18 @@ void WorldPainter::DrawShadowCasters() {
 }
 
 void WorldPainter::DrawOpaque(LayerMask layers, bool overHorizon) {
-    Select(layers, false, overHorizon);
+    Select(layers, Kind::Opaque, overHorizon);
+    DrawFrontToBack();
+}
+
+void WorldPainter::DrawFading(LayerMask layers, bool overHorizon) {
+    Select(layers, Kind::Fading, overHorizon);
+    DrawFrontToBack();
+}
+
+void WorldPainter::DrawFrontToBack() {
     GroupByLook();
     BuildBatches();
-    // From front to back, so that what is hidden is not shaded.
     std::ranges::sort(batches_, {},
                       [](const Batch& batch) { return std::pair(batch.first.surface->distance, batch.first.surface); });
     glDepthMask(GL_TRUE);
@@ -107,7 +115,7 @@ void WorldPainter::DrawSky(const Rect& pixels, glm::ivec2 size) {
 }
 
 void WorldPainter::DrawBlended(LayerMask layers, bool overHorizon) {
-    Select(layers, true, overHorizon);
+    Select(layers, Kind::Blended, overHorizon);
     // Surfaces lie in the order in which they were added, so their addresses settle ties.
     std::ranges::sort(entries_, {},
                       [](const Entry& entry) { return std::pair(-entry.surface->distance, entry.surface); });
@@ -116,12 +124,14 @@ void WorldPainter::DrawBlended(LayerMask layers, bool overHorizon) {
     DrawBatches("surface");
 }
 
-void WorldPainter::Select(LayerMask layers, bool blended, bool overHorizon) {
+void WorldPainter::Select(LayerMask layers, Kind kind, bool overHorizon) {
     entries_.clear();
     for (const Surface& surface : queue_.surfaces()) {
-        const bool isBlended = surface.look.features & kBlended;
+        const Kind of = surface.fading                       ? Kind::Fading
+                        : (surface.look.features & kBlended) ? Kind::Blended
+                                                             : Kind::Opaque;
         const bool hidden = overHorizon && queue_.IsHidden(surface);
-        if (surface.seen && !hidden && (surface.layer & layers) && isBlended == blended)
+        if (surface.seen && !hidden && (surface.layer & layers) && of == kind)
             entries_.push_back({&surface, surface.look});
     }
 }

@@ -22,6 +22,9 @@ public:
     /// Fills what is still empty above the horizon, within `pixels` of a target of `size`. Below it, the sky has the
     /// horizon's colour, which the target is cleared to.
     void DrawSky(const Rect& pixels, glm::ivec2 size);
+    /// What is opaque but fades near the camera, over all that is opaque, and like it in as few calls as its looks
+    /// allow. It hides what lies behind it as it would whole, the rest of its thing too.
+    void DrawFading(LayerMask layers, bool overHorizon = false);
     void DrawBlended(LayerMask layers, bool overHorizon = false);
 
 private:
@@ -37,7 +40,11 @@ private:
         std::uint32_t firstIndex, indexCount, firstInstance, instanceCount;
     };
 
-    void Select(LayerMask layers, bool blended, bool overHorizon);
+    enum class Kind { Opaque, Fading, Blended };
+
+    void Select(LayerMask layers, Kind kind, bool overHorizon);
+    /// Draws the batches from front to back, so that what is hidden is not shaded.
+    void DrawFrontToBack();
     void GroupByLook();
     void BuildBatches();
     void DrawBatches(std::string_view shader);
